@@ -1,0 +1,20 @@
+// The seam between the emulated machine and whatever shows it. A backend is a
+// table of hooks installed once at start-up; the window backend presents the
+// screen, reads the keyboard and paces the clock, the headless backend runs a
+// script. Only backends know SDL.
+#pragma once
+
+#include <cstdint>
+
+struct Backend {
+  // One vertical retrace has passed (frame_count() already advanced).
+  // poll_rule is true when the retrace came from a run of empty key polls.
+  void (*on_retrace)(bool poll_rule);
+  // A key poll: empty when no key was waiting. read_key counts as a full one.
+  void (*on_peek)(bool empty);
+  // The speaker was switched on (with its timer divisor) or off.
+  void (*on_speaker)(bool on, uint16_t divisor);
+};
+
+// Installs the backend; a null table restores the silent default.
+void install_backend(const Backend* backend);

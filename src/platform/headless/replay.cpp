@@ -1,0 +1,242 @@
+#include "platform/headless/replay.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "core/round.h"
+#include "platform/backend.h"
+#include "platform/headless/png_writer.h"
+#include "platform/headless/state_line.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct ScriptError {
+  std::string message;
+};
+struct FrameLimit {};
+
+struct KeyName {
+  std::string_view name;
+  uint8_t code;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {"space", kKeySpace}, {"enter", kKeyEnter}, {"esc", kKeyEsc},   {"backspace", kKeyBackspace},
+    {"tab", kKeyTab},     {"up", kKeyUp},       {"down", kKeyDown}, {"left", kKeyLeft},
+    {"right", kKeyRight}, {"home", kKeyHome},   {"end", kKeyEnd},   {"pgup", kKeyPgUp},
+    {"pgdn", kKeyPgDn},
+};
+
+enum class Waiting { Nothing, Frames, Idle };
+
+struct Runner {
+  std::istream* script = nullptr;
+  std::unique_ptr<std::ifstream> script_file;
+  std::unique_ptr<std::ofstream> sound_log;
+  uint64_t max_frames = 0;
+  int line_number = 0;
+  Waiting waiting = Waiting::Nothing;
+  uint64_t until_frame = 0;
+  int idle_polls = 0;
+  bool running = false;  // guards against re-entry while a command runs
+};
+
+Runner runner;
+
+[[noreturn]] void fail(const std::string& what) {
+  throw ScriptError{"line " + std::to_string(runner.line_number) + ": " + what};
+}
+
+void push_keys(std::istringstream& words) {
+  std::string token;
+  while (words >> token) {
+    const auto code = parse_key(token);
+    if (!code) fail("bad key '" + token + "'");
+    push_key(*code);
+  }
+}
+
+std::string rest_of_line(std::istringstream& words) {
+  std::string rest;
+  std::getline(words, rest);
+  if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+  return rest;
+}
+
+std::string file_argument(std::istringstream& words) {
+  std::string path = rest_of_line(words);
+  while (!path.empty() && (path.back() == ' ' || path.back() == '\t')) path.pop_back();
+  if (path.empty()) fail("missing file name");
+  return path;
+}
+
+void dump_video(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(video_memory), kScreenBytes);
+  if (!out) fail("cannot write " + path);
+}
+
+// Runs one command; returns false when the game must run before the next.
+bool run_command(const std::string& line) {
+  std::istringstream words(line);
+  std::string command;
+  words >> command;
+  if (command == "wait") {
+    long long n = -1;
+    if (!(words >> n) || n < 0) fail("wait needs a count");
+    runner.waiting = Waiting::Frames;
+    runner.until_frame = frame_count() + static_cast<uint64_t>(n);
+    return n == 0;
+  }
+  if (command == "idle") {
+    runner.waiting = Waiting::Idle;
+    runner.idle_polls = 0;
+    return false;
+  }
+  if (command == "key") {
+    push_keys(words);
+  } else if (command == "type") {
+    for (char c : rest_of_line(words)) push_key(static_cast<uint8_t>(c));
+  } else if (command == "shot") {
+    const std::string path = file_argument(words);
+    if (!write_screen_png(path)) fail("cannot write " + path);
+  } else if (command == "dump") {
+    dump_video(file_argument(words));
+  } else if (command == "state") {
+    std::cout << state_line() << '\n' << std::flush;
+  } else {
+    fail("unknown command '" + command + "'");
+  }
+  return true;
+}
+
+// Reads and runs commands until one needs the game to run.
+void advance() {
+  runner.running = true;
+  runner.waiting = Waiting::Nothing;
+  std::string line;
+  while (std::getline(*runner.script, line)) {
+    ++runner.line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    if (!run_command(line.substr(start))) {
+      runner.running = false;
+      return;
+    }
+    runner.waiting = Waiting::Nothing;
+  }
+  runner.running = false;
+  throw ProgramEnd{0};
+}
+
+void on_retrace(bool poll_rule) {
+  if (frame_count() > runner.max_frames) throw FrameLimit{};
+  if (runner.running) return;
+  if (runner.waiting == Waiting::Frames && frame_count() >= runner.until_frame) {
+    advance();
+  } else if (runner.waiting == Waiting::Idle && !poll_rule) {
+    runner.idle_polls = 0;
+  }
+}
+
+void on_peek(bool empty) {
+  if (runner.running || runner.waiting != Waiting::Idle) return;
+  if (!empty) {
+    runner.idle_polls = 0;
+  } else if (++runner.idle_polls >= kPollsPerFrame) {
+    advance();
+  }
+}
+
+void on_speaker(bool on, uint16_t divisor) {
+  if (!runner.sound_log) return;
+  *runner.sound_log << frame_count() << (on ? " on " + std::to_string(divisor) : std::string(" off"))
+                    << '\n';
+}
+
+constexpr Backend kReplayBackend{on_retrace, on_peek, on_speaker};
+
+bool open_script(const std::string& path) {
+  if (path == "-") {
+    runner.script = &std::cin;
+    return true;
+  }
+  runner.script_file = std::make_unique<std::ifstream>(path);
+  runner.script = runner.script_file.get();
+  return static_cast<bool>(*runner.script_file);
+}
+
+}  // namespace
+
+std::optional<uint8_t> parse_key(std::string_view token) {
+  if (token.size() == 1) {
+    const unsigned char c = static_cast<unsigned char>(token[0]);
+    if (c > ' ' && c < 0x7F) return c;
+    return std::nullopt;
+  }
+  for (const KeyName& key : kKeyNames) {
+    if (key.name == token) return key.code;
+  }
+  const bool hex = token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
+  const std::string digits(hex ? token.substr(2) : token);
+  if (digits.empty() || digits.size() > 4) return std::nullopt;
+  size_t used = 0;
+  unsigned long value = 0;
+  try {
+    value = std::stoul(digits, &used, hex ? 16 : 10);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (used != digits.size() || value > 0xFF) return std::nullopt;
+  return static_cast<uint8_t>(value);
+}
+
+int run_replay(const ReplayOptions& options) {
+  runner = Runner{};
+  runner.max_frames = options.max_frames;
+  if (!open_script(options.script)) {
+    std::cerr << "replay: cannot read script " << options.script << '\n';
+    return 2;
+  }
+  if (!options.sound_log.empty()) {
+    runner.sound_log = std::make_unique<std::ofstream>(options.sound_log);
+    if (!*runner.sound_log) {
+      std::cerr << "replay: cannot write sound log " << options.sound_log << '\n';
+      return 2;
+    }
+  }
+  // The script and the log are named from where the tool was started; the
+  // game, and the files the script names, live in the game's directory.
+  if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
+    std::cerr << "replay: cannot enter directory " << options.dir << '\n';
+    return 2;
+  }
+  reset_all_state();
+  install_backend(&kReplayBackend);
+  int status = 0;
+  try {
+    advance();
+    run_game();
+    std::cerr << "replay: game exited at frame " << frame_count() << '\n';
+  } catch (const ProgramEnd& end) {
+    std::cerr << "replay: script ended at frame " << frame_count() << '\n';
+    status = end.status;
+  } catch (const ScriptError& error) {
+    std::cerr << "replay: " << error.message << '\n';
+    status = 2;
+  } catch (const FrameLimit&) {
+    std::cerr << "replay: passed the frame limit of " << runner.max_frames << " at frame "
+              << frame_count() << '\n';
+    status = 3;
+  }
+  install_backend(nullptr);
+  if (runner.sound_log) runner.sound_log->flush();
+  return status;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The one-line summary of the game's state that scripts read.
+std::string state_line();

@@ -1,0 +1,4 @@
+// The opening scene, the notices and the main menu.
+#pragma once
+
+void run_title_sequence();

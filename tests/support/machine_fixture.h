@@ -1,0 +1,26 @@
+// In-process tests of the game's modules start from a fresh program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/round.h"
+#include "platform/platform.h"
+#include "platform/text.h"
+
+class FreshMachine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_all_state();
+    build_font();
+    init_game_video();
+  }
+  void TearDown() override { reset_all_state(); }
+};
+
+// The 2-bit colour of pixel (x, y) of a buffer in the CGA layout.
+inline int pixel(const uint8_t* buffer, int x, int y) {
+  const int offset = (y % 2 ? 0x2000 : 0) + (y / 2) * 80 + x / 4;
+  return (buffer[offset] >> (6 - 2 * (x % 4))) & 3;
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/headless/replay.h"
+#include "support/replay_run.h"
+
+namespace {
+
+const char* const kStateFields[] = {
+    "frame",       "mode",         "palette",      "random_state",  "quit",
+    "current_hole", "current_hole_file", "player_count", "current_player", "ball_x",
+    "ball_y",      "aim_x",        "aim_y",        "club",          "flight_time",
+    "aim_fine",    "aim_turns",    "holed",        "penalty",       "strokes",
+    "total",       "level",        "name",         "SoundOptions",  "TreeStyle",
+    "wind_x",      "wind_y",       "wind_strength", "wind_mph",     "slope_x",
+    "slope_y",     "slope_strength", "lie_code",   "lie_factor",    "in_sand",
+    "on_green",    "power_factor", "meter_pos",    "shot_power",    "shot_accuracy",
+    "shot_end_x",  "shot_end_y",
+};
+
+TEST(Replay, StateLineHasEveryFieldInOrder) {
+  ScratchDir dir;
+  const ReplayResult result = run_replay_script(dir, "state\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = result.state_lines();
+  ASSERT_EQ(lines.size(), 1u);
+  std::istringstream words(lines[0]);
+  std::string word;
+  words >> word;
+  EXPECT_EQ(word, "state");
+  for (const char* field : kStateFields) {
+    ASSERT_TRUE(words >> word) << "missing " << field;
+    EXPECT_EQ(word.substr(0, word.find('=')), field);
+  }
+  EXPECT_FALSE(words >> word) << "extra field " << word;
+  EXPECT_EQ(state_field(lines[0], "frame"), "0");
+  EXPECT_EQ(state_field(lines[0], "random_state"), "858");
+  EXPECT_EQ(state_field(lines[0], "flight_time"), "16");
+  EXPECT_EQ(state_field(lines[0], "name"), "-");
+  EXPECT_EQ(state_field(lines[0], "strokes"), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(result.err, "replay: script ended at frame 0\n");
+}
+
+TEST(Replay, WaitCountsRetraces) {
+  ScratchDir dir;
+  const ReplayResult result = run_replay_script(dir, "# comment\n\nwait 0\nwait 5\nstate\nwait 7\nstate\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = result.state_lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(state_field(lines[0], "frame"), "5");
+  EXPECT_EQ(state_field(lines[1], "frame"), "12");
+  EXPECT_EQ(result.err, "replay: script ended at frame 12\n");
+}
+
+TEST(Replay, ScriptErrorsNameTheLine) {
+  ScratchDir dir;
+  for (const auto& [script, line] : {std::pair{"state\nfrobnicate\n", "line 2"},
+                                     {"key nosuchkey\n", "line 1"},
+                                     {"wait\n", "line 1"},
+                                     {"\n\nkey 256\n", "line 3"},
+                                     {"dump\n", "line 1"}}) {
+    const ReplayResult result = run_replay_script(dir, script);
+    EXPECT_EQ(result.status, 2) << script;
+    EXPECT_NE(result.err.find(line), std::string::npos) << result.err;
+  }
+  const ReplayResult missing = run_command({DIVOTCRAFT_REPLAY, (dir / "none.txt").string()});
+  EXPECT_EQ(missing.status, 2);
+}
+
+TEST(Replay, PassingTheFrameLimitExitsThree) {
+  ScratchDir dir;
+  const ReplayResult result = run_replay_script(dir, "wait 100\n", {"--max-frames", "10"});
+  EXPECT_EQ(result.status, 3);
+}
+
+TEST(Replay, DumpAndShotWriteTheScreen) {
+  ScratchDir dir;
+  const ReplayResult result = run_replay_script(dir, "dump d.bin\nshot s.png\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(read_dump(dir / "d.bin").size(), 16192u);
+  const std::string png = dir.read("s.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  auto be32 = [&](size_t at) {
+    return (static_cast<uint8_t>(png[at]) << 24) | (static_cast<uint8_t>(png[at + 1]) << 16) |
+           (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 320);
+  EXPECT_EQ(be32(20), 200);
+}
+
+TEST(Replay, KeyTokens) {
+  struct Case {
+    const char* token;
+    int code;  // -1: rejected
+  } cases[] = {
+      {"a", 'a'},    {"+", '+'},      {"1", '1'},      {"space", 0x20}, {"enter", 0x0D},
+      {"esc", 0x1B}, {"backspace", 8}, {"tab", 9},     {"up", 0xC8},    {"down", 0xD0},
+      {"left", 0xCB}, {"right", 0xCD}, {"home", 0xC7}, {"end", 0xCF},   {"pgup", 0xC9},
+      {"pgdn", 0xD1}, {"201", 201},    {"0xC9", 0xC9}, {"0", '0'},      {"256", -1},
+      {"0x", -1},    {"foo", -1},     {"12a", -1},
+  };
+  for (const Case& c : cases) {
+    const auto code = parse_key(c.token);
+    if (c.code < 0) {
+      EXPECT_FALSE(code.has_value()) << c.token;
+    } else {
+      ASSERT_TRUE(code.has_value()) << c.token;
+      EXPECT_EQ(*code, c.code) << c.token;
+    }
+  }
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 // Placeholder until the ball flight lands: the ball stays where it is.
 #include "core/game_state.h"
 #include "physics/ball.h"
-#include "physics/water.h"
 
 BallState ball;
 
@@ -12,5 +11,3 @@ void draw_ball(int16_t, int16_t, int16_t) {}
 void show_flying_ball(int16_t, int16_t, int16_t) {}
 uint8_t read_lie(int16_t, int16_t) { return game.lie_code = 0; }
 void reset_ball() { ball = BallState{}; }
-int16_t mask_at(int16_t, int16_t) { return 0; }
-void nudge_from_water() {}

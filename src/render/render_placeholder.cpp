@@ -1,5 +1,4 @@
 // Placeholder until the renderer lands.
-#include "render/overhead.h"
 #include "render/polygon.h"
 #include "render/scene.h"
 #include "render/trees.h"
@@ -7,15 +6,10 @@
 #include "platform/platform.h"
 #include "platform/spans.h"
 
-OverheadTransform overhead;
 ViewState view;
 SceneState scene;
 int16_t cup_half_width;
 
-void fit_overhead() {}
-Point16 to_overhead(int16_t, int16_t) { return {0, 0}; }
-Point16 from_overhead(int16_t, int16_t) { return {0, 0}; }
-void reset_overhead() { overhead = OverheadTransform{}; }
 void set_view_window() { ClipRect = ClipBox{32, 320, 18, 199}; }
 Point16 to_view(int16_t, int16_t) { return {0, 0}; }
 Point16 project_ground(int16_t, int16_t) { return {0, 0}; }

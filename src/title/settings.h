@@ -1,0 +1,13 @@
+// Texts that name the maker. They are settings of this edition, kept in one
+// place; the order form and the ordering screen print the same address.
+#pragma once
+
+inline constexpr const char* kMakerAddress[3] = {
+    "Mossbank Fairway Works",
+    "Box 1010",
+    "Heronmere 00000",
+};
+// The copyright line of the title picture ('@' draws the circled c).
+inline constexpr const char* kCopyrightLine = "@ 1990 mossbank fairway works";
+// The credit line of the first notice screen.
+inline constexpr const char* kCreditLine = "divotcraft cga velt by mossbank";

@@ -78,20 +78,6 @@ int16_t farthest_player() {
   return candidate < 0 ? game.current_player : candidate;
 }
 
-void close_hole_if_due() {
-  PlayerRecord& player = current_player_record();
-  int16_t& strokes = player.strokes[game.current_hole];
-  if (game.holed) {
-    player.finished = 1;
-    player.total = static_cast<int16_t>(player.total + strokes);
-  } else if (strokes >= kGiveUpStrokes) {
-    player.finished = 1;
-    strokes = kClosedScore;
-    player.total = static_cast<int16_t>(player.total + kClosedScore);
-    play_give_up_tune();
-  }
-}
-
 bool all_players_finished() {
   for (int16_t i = 0; i < game.player_count; ++i) {
     if (!players[i].finished) return false;
@@ -130,7 +116,7 @@ void play_turns() {
     game.last_shooter = game.current_player;
     compute_aim();
     current_player_record().distance = static_cast<int16_t>(game.aim_distance);
-    close_hole_if_due();
+    close_hole_when_due();
     all_finished = all_players_finished();
   }
 }
@@ -191,6 +177,20 @@ void choose_next_player() {
     }
   }
   game.first_turn = 0;
+}
+
+void close_hole_when_due() {
+  PlayerRecord& player = current_player_record();
+  int16_t& strokes = player.strokes[game.current_hole];
+  if (game.holed) {
+    player.finished = 1;
+    player.total = static_cast<int16_t>(player.total + strokes);
+  } else if (strokes >= kGiveUpStrokes) {
+    player.finished = 1;
+    strokes = kClosedScore;
+    player.total = static_cast<int16_t>(player.total + kClosedScore);
+    play_give_up_tune();
+  }
 }
 
 void run_game() {

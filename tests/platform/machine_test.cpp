@@ -144,4 +144,16 @@ TEST_F(Files, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST_F(Files, AWriteThatCannotReplaceReportsFailureAndCleansUp) {
+  std::filesystem::create_directories(dir_.path() / "ORDER.FRM" / "inside");
+  EXPECT_FALSE(write_text_file("ORDER.FRM", "form\n"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "ORDER.FRM"));
+  int entries = 0;
+  for (auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1) << "the temporary file was left behind";
+}
+
 }  // namespace

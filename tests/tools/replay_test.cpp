@@ -39,7 +39,17 @@ TEST(Replay, StateLineHasEveryFieldInOrder) {
   EXPECT_EQ(state_field(lines[0], "flight_time"), "16");
   EXPECT_EQ(state_field(lines[0], "name"), "-");
   EXPECT_EQ(state_field(lines[0], "strokes"), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
-  EXPECT_EQ(result.err, "replay: script ended at frame 0\n");
+}
+
+TEST(Replay, EmptyScriptRunsUntilTheGameWantsAKey) {
+  ScratchDir dir;
+  const ReplayResult result = run_replay_script(dir, "");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("\n\n\n\n\n Use the file ORDER.FRM to place your order\n\n\n\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_TRUE(result.err.rfind("replay: ", 0) == 0 && result.err.find(" at frame ") != std::string::npos)
+      << result.err;
 }
 
 TEST(Replay, WaitCountsRetraces) {
@@ -50,7 +60,6 @@ TEST(Replay, WaitCountsRetraces) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(state_field(lines[0], "frame"), "5");
   EXPECT_EQ(state_field(lines[1], "frame"), "12");
-  EXPECT_EQ(result.err, "replay: script ended at frame 12\n");
 }
 
 TEST(Replay, ScriptErrorsNameTheLine) {

@@ -44,6 +44,7 @@ struct Runner {
   Waiting waiting = Waiting::Nothing;
   uint64_t until_frame = 0;
   int idle_polls = 0;
+  bool exhausted = false;  // no commands left: end at the next key wait
   bool running = false;  // guards against re-entry while a command runs
 };
 
@@ -116,8 +117,11 @@ bool run_command(const std::string& line) {
   return true;
 }
 
-// Reads and runs commands until one needs the game to run.
+// Reads and runs commands until one needs the game to run. Once the script is
+// used up the game runs on until it waits for a key the script cannot give,
+// and the run ends there as if the window were closed.
 void advance() {
+  if (runner.exhausted) throw ProgramEnd{0};
   runner.running = true;
   runner.waiting = Waiting::Nothing;
   std::string line;
@@ -133,7 +137,9 @@ void advance() {
     runner.waiting = Waiting::Nothing;
   }
   runner.running = false;
-  throw ProgramEnd{0};
+  runner.exhausted = true;
+  runner.waiting = Waiting::Idle;
+  runner.idle_polls = 0;
 }
 
 void on_retrace(bool poll_rule) {

@@ -20,11 +20,9 @@ void reset_view() { view = ViewState{}; }
 void draw_hole_scene() {}
 void draw_overhead_map() {}
 void show_back_buffer() { copy_bytes(BackBuffer, 0, draw_target, 0, kScreenBytes); }
-void draw_horizon_palms(uint16_t) {}
 void rebuild_mask() { mask_mode = 0; }
 void reset_scene() { scene = SceneState{}; }
 void draw_tree(TreeRecord&) {}
 void foliage_tuft(int16_t, int16_t) {}
 void draw_pin(int16_t, int16_t, int16_t) {}
-void fill_polygon(const Point16*, int16_t, uint8_t) {}
 int16_t clip_to_view(Point16*, int16_t, Point16*) { return 0; }

@@ -7,17 +7,22 @@
 #include "render/trees.h"
 
 struct SceneState {
-  TreeRecord visible_trees[kMaxTrees];
+  TreeRecord visible_trees[kMaxTrees];  // far to near, as last drawn
   int16_t visible_tree_count;
   int16_t pin_screen_x, pin_screen_y;
   int16_t ball_screen_x, ball_screen_y;
+  int16_t tee_map_x, tee_map_y;
 };
 
 extern SceneState scene;
 
+// Composes the play view in the BackBuffer (the turn display included) and
+// shows it; leaves draw_target on video memory.
 void draw_hole_scene();
+// In mask mode only the shapes go into the mask plane.
 void draw_overhead_map();
 void show_back_buffer();
+// offset: byte offset of the reference byte on an even scanline.
 void draw_horizon_palms(uint16_t offset);
 // Clears the mask plane and draws the hole's shapes into it.
 void rebuild_mask();

@@ -1,0 +1,142 @@
+#include "render/scene.h"
+
+#include <utility>
+
+#include "core/game_state.h"
+#include "physics/ball.h"
+#include "platform/platform.h"
+#include "render/backdrop.h"
+#include "render/polygon.h"
+#include "render/shape_walk.h"
+#include "render/view.h"
+#include "shot/turn.h"
+
+SceneState scene;
+
+namespace {
+
+// Codes of the pixel pair under the ball that better the lie.
+constexpr uint8_t kLieCodeBest = 0x00;
+constexpr uint8_t kLieCodeGood = 0x0C;
+constexpr uint8_t kLieCodeSand = 0x0F;
+constexpr float kLieBest = 1.0f;
+constexpr float kLieGood = 0.9f;
+constexpr float kLieRough = 0.8f;
+
+// Corner buffers for one shape; file-static as the game keeps its tables.
+Point16 view_corners[kPolygonCorners];
+Point16 clipped[kPolygonCorners];
+
+void draw_ground_shapes() {
+  for_each_shape([](const ShapeRef& shape) {
+    for (int16_t i = 0; i < shape.count; ++i) view_corners[i] = to_view(shape.corners[i].a, shape.corners[i].b);
+    const int16_t m = clip_to_view(view_corners, shape.count, clipped);
+    for (int16_t i = 0; i < m; ++i) clipped[i] = project_ground(clipped[i].x, clipped[i].y);
+    fill_polygon(clipped, m, shape.fill);
+  });
+}
+
+void list_visible_trees() {
+  scene.visible_tree_count = 0;
+  for (int16_t i = 0; i < hole.tree_count && i < kMaxTrees; ++i) {
+    const Point16 v = to_view(hole.trees[i].x, hole.trees[i].y);
+    TreeRecord& entry = scene.visible_trees[scene.visible_tree_count];
+    ScreenFigure figure{entry.x, entry.y, entry.size};
+    project_tree(v.x, v.y, figure);
+    entry.x = figure.sx;
+    entry.y = figure.sy;
+    entry.size = figure.size;
+    if (figure.size > 0) ++scene.visible_tree_count;
+  }
+}
+
+// Far to near; a stable exchange sort, so equal scanlines keep file order.
+// The trunk's right edge stays put: draw_tree rewrites it.
+void sort_visible_trees() {
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (int16_t i = 0; i + 1 < scene.visible_tree_count; ++i) {
+      TreeRecord& a = scene.visible_trees[i];
+      TreeRecord& b = scene.visible_trees[i + 1];
+      if (a.y > b.y) {
+        std::swap(a.x, b.x);
+        std::swap(a.y, b.y);
+        std::swap(a.size, b.size);
+        swapped = true;
+      }
+    }
+  }
+}
+
+void draw_trees_and_pin(const ScreenFigure& pin) {
+  bool pin_drawn = false;
+  for (int16_t i = 0; i < scene.visible_tree_count; ++i) {
+    TreeRecord& tree = scene.visible_trees[i];
+    if (!pin_drawn && pin.sy < tree.y) {
+      draw_pin(pin.sx, pin.sy, pin.size);
+      pin_drawn = true;
+    }
+    draw_tree(tree);
+  }
+  if (!pin_drawn) draw_pin(pin.sx, pin.sy, pin.size);
+}
+
+void read_ball_lie() {
+  read_lie(scene.ball_screen_x, scene.ball_screen_y);
+  game.in_sand = 0;
+  switch (game.lie_code) {
+    case kLieCodeBest:
+      game.lie_factor = kLieBest;
+      break;
+    case kLieCodeGood:
+      game.lie_factor = kLieGood;
+      break;
+    case kLieCodeSand:
+      game.in_sand = 1;
+      game.lie_factor = kLieGood;
+      break;
+    default:
+      game.lie_factor = kLieRough;
+  }
+}
+
+}  // namespace
+
+void draw_hole_scene() {
+  draw_target = BackBuffer;
+  draw_backdrop();
+  draw_ground_shapes();
+  list_visible_trees();
+  sort_visible_trees();
+
+  const double c = game.view_cos;
+  const double s = game.view_sin;
+  game.wind_lateral = static_cast<float>(game.wind_x * c - game.wind_y * s);
+  game.wind_depth = static_cast<float>(game.wind_y * c + game.wind_x * s);
+
+  const Point16 pin_view = to_view(hole.pin_x, hole.pin_y);
+  const ScreenFigure pin = project_pin(pin_view.x, pin_view.y);
+  scene.pin_screen_x = pin.sx;
+  scene.pin_screen_y = pin.sy;
+  draw_trees_and_pin(pin);
+
+  const RaisedPoint ball_point = project_raised(0, kBallDepth, 0);
+  scene.ball_screen_x = ball_point.sx;
+  scene.ball_screen_y = ball_point.sy;
+  if (game.aim_turns == 0) read_ball_lie();
+
+  game.slope_lateral = static_cast<float>((game.slope_x * c - game.slope_y * s) * game.slope_strength);
+  game.slope_depth = static_cast<float>((game.slope_y * c + game.slope_x * s) * game.slope_strength);
+
+  show_turn_display();
+  draw_target = video_memory;
+  show_back_buffer();
+}
+
+void show_back_buffer() { copy_bytes(BackBuffer, 0, draw_target, 0, kScreenBytes); }
+
+void reset_scene() {
+  scene = SceneState{};
+  cup_half_width = 0;
+}

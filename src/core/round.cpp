@@ -14,6 +14,7 @@
 #include "render/view.h"
 #include "scores/leader_board.h"
 #include "shot/aim.h"
+#include "shot/distance.h"
 #include "shot/turn.h"
 #include "sound/sound.h"
 #include "title/title.h"
@@ -222,6 +223,7 @@ void reset_all_state() {
   reset_scene();
   reset_ball();
   reset_aim();
+  reset_distance();
   reset_sound();
   last_drawn_x = 0;
   last_drawn_y = 0;

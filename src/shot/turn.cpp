@@ -1,0 +1,169 @@
+#include "shot/turn.h"
+
+#include <iterator>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/scorecard.h"
+#include "physics/ball.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "render/scene.h"
+#include "scores/leader_board.h"
+#include "shot/aim.h"
+#include "shot/clubs.h"
+#include "shot/distance.h"
+#include "shot/green_slope.h"
+#include "shot/swing.h"
+#include "sound/sound.h"
+
+namespace {
+
+// Closer than this to the aim point (about 25 yards) the ball is on the green.
+constexpr double kGreenRange = 302.5;
+
+struct LevelSettings {
+  int16_t swing_speed;
+  float skill;
+  float slice_divisor;
+};
+
+// Indexed by level = 3 x speed class + slice level; other values play as the last.
+constexpr LevelSettings kLevels[] = {
+    {1, 0.88f, 30}, {1, 0.89f, 20}, {1, 0.90f, 14}, {2, 0.93f, 30}, {2, 0.94f, 20},
+    {2, 0.95f, 14}, {3, 0.98f, 30}, {3, 0.99f, 20}, {3, 1.0f, 14},
+};
+constexpr int16_t kLevelCount = static_cast<int16_t>(std::size(kLevels));
+
+constexpr float kFlightTimeStep = 4.0f;
+constexpr float kLongestFlightBelow = 21.0f;
+constexpr float kShortestFlightAbove = 11.0f;
+constexpr int32_t kLimitTone = 240;
+constexpr int32_t kUnknownKeyTone = 120;
+constexpr uint16_t kToneFrames = 4;
+
+void apply_level() {
+  const int16_t level = current_player_record().level;
+  const LevelSettings& s = kLevels[level >= 0 && level < kLevelCount ? level : kLevelCount - 1];
+  game.swing_speed = s.swing_speed;
+  game.power_factor = static_cast<float>(static_cast<double>(s.skill) * game.lie_factor);
+  game.slice_divisor = s.slice_divisor;
+}
+
+void longer_flight() {
+  if (game.flight_time < kLongestFlightBelow) {
+    game.flight_time += kFlightTimeStep;
+  } else {
+    play_tone(kLimitTone, kToneFrames);
+  }
+}
+
+void shorter_flight() {
+  if (game.flight_time > kShortestFlightAbove) {
+    game.flight_time -= kFlightTimeStep;
+  } else {
+    play_tone(kLimitTone, kToneFrames);
+  }
+}
+
+// The play view comes back from the back buffer; what changed since it was
+// drawn goes over it again.
+void redraw_turn_lines() {
+  draw_club_name();
+  draw_distance();
+  draw_aim_marker();
+}
+
+void show_overhead() {
+  draw_overhead_map();
+  flush_keys();
+  wait_key_stepping();
+  show_back_buffer();
+  redraw_turn_lines();
+}
+
+enum class TurnEnd { Continue, Swung, Abort };
+
+TurnEnd run_command(uint8_t key) {
+  switch (key) {
+    case kKeyEsc:
+      update_leader_board("SCORE.LK", LeaderBoardMode::ShowOnly);
+      game.quit = 1;
+      return TurnEnd::Abort;
+    case kKeySpace:
+      swing();
+      return TurnEnd::Swung;
+    case '+': case '=':
+      longer_flight();
+      break;
+    case '-': case '_':
+      shorter_flight();
+      break;
+    case '1': case '2': case '3': case kKeyEnd: case kKeyDown: case kKeyPgDn:
+      previous_club();
+      break;
+    case '7': case '8': case '9': case kKeyHome: case kKeyUp: case kKeyPgUp:
+      next_club();
+      break;
+    case '4': case kKeyLeft:
+      aim_left();
+      break;
+    case '6': case kKeyRight:
+      aim_right();
+      break;
+    case '?': case 'H': case 'h':
+      show_help();
+      redraw_turn_lines();
+      break;
+    case 'O': case 'o':
+      show_overhead();
+      break;
+    default:
+      play_tone(kUnknownKeyTone, kToneFrames);
+      step_random();
+      break;
+  }
+  return TurnEnd::Continue;
+}
+
+}  // namespace
+
+void show_turn_display() {
+  draw_panel();
+  draw_scorecard();
+  save_under_ball(scene.ball_screen_x, scene.ball_screen_y);
+  draw_ball(scene.ball_screen_x, scene.ball_screen_y, 0);
+  game.meter_pos = 0;
+  game.meter_drawn_pos = 0;
+  draw_meter_marker();
+  if (game.aim_distance < kGreenRange) {
+    game.on_green = 1;
+    draw_green_slope();
+  } else {
+    game.on_green = 0;
+  }
+  // After a coarse turn the club and distance of the last display stay.
+  if (game.aim_turns == 0) {
+    choose_club();
+    update_distance();
+  }
+  draw_club_name();
+  draw_distance();
+}
+
+void take_turn() {
+  game.holed = 0;
+  game.penalty = 0;
+  game.meter_expired = 0;
+  game.meter_running = 1;
+  game.meter_rising = 1;
+  draw_aim_marker();
+  apply_level();
+  flush_keys();
+  TurnEnd end = TurnEnd::Continue;
+  while (end == TurnEnd::Continue) {
+    end = run_command(wait_key_stepping());
+    // Keys pressed while a command ran (a redraw, a tone, the swing) are not repeated.
+    flush_keys();
+  }
+}

@@ -50,7 +50,8 @@ inline ::testing::AssertionResult same_screen(const Screen& actual, const Screen
 }
 
 // Every retrace calls on_frame with the new frame count; keys queued with
-// press_when_waiting go in one per retrace that a key wait caused.
+// press_when_waiting go in one per retrace that a key wait caused, and the
+// screen the player saw when pressing key i is kept as seen_before[i].
 class ScriptedMachine : public FreshMachine {
  protected:
   void SetUp() override {
@@ -68,6 +69,7 @@ class ScriptedMachine : public FreshMachine {
     std::function<void(uint64_t)> on_frame;
     std::vector<uint8_t> waiting_keys;
     size_t next_key = 0;
+    std::vector<Screen> seen_before;
     std::vector<std::string> speaker;
   };
   static Hooks& state() {
@@ -78,7 +80,9 @@ class ScriptedMachine : public FreshMachine {
   static void press_when_waiting(std::vector<uint8_t> keys) {
     state().waiting_keys = std::move(keys);
     state().next_key = 0;
+    state().seen_before.clear();
   }
+  static const Screen& seen_before(size_t key) { return state().seen_before.at(key); }
   // Speaker changes as "FRAME on DIVISOR" / "FRAME off".
   static const std::vector<std::string>& speaker_log() { return state().speaker; }
 
@@ -86,7 +90,10 @@ class ScriptedMachine : public FreshMachine {
   static void retrace(bool poll_rule) {
     Hooks& h = state();
     if (h.on_frame) h.on_frame(frame_count());
-    if (poll_rule && h.next_key < h.waiting_keys.size()) push_key(h.waiting_keys[h.next_key++]);
+    if (poll_rule && h.next_key < h.waiting_keys.size()) {
+      h.seen_before.push_back(screen_of(video_memory));
+      push_key(h.waiting_keys[h.next_key++]);
+    }
   }
   static void peek(bool) {}
   static void speaker(bool on, uint16_t divisor) {

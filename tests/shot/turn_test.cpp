@@ -1,0 +1,173 @@
+#include "shot/turn.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/game_state.h"
+#include "course/hole_data.h"
+#include "platform/spans.h"
+#include "platform/text.h"
+#include "render/view.h"
+#include "shot/screen_fixture.h"
+
+namespace {
+
+class Turn : public ScriptedMachine {
+ protected:
+  void SetUp() override {
+    ScriptedMachine::SetUp();
+    set_view_window();
+    game.player_count = 1;
+    game.current_player = 0;
+    game.SoundOptions = 7;
+    game.lie_factor = 1.0f;
+    game.ball_x = 0;
+    game.ball_y = 0;
+    game.aim_x = 0;
+    game.aim_y = 3000;
+    game.aim_distance = 3000;
+    draw_panel();
+  }
+  // Keys for one turn; the last is the space bar, whose swing then runs out.
+  void play(std::vector<uint8_t> keys) {
+    keys.push_back(' ');
+    press_when_waiting(std::move(keys));
+    take_turn();
+  }
+  size_t tones(uint16_t divisor) {
+    const std::string on = " on " + std::to_string(divisor);
+    return static_cast<size_t>(std::count_if(speaker_log().begin(), speaker_log().end(), [&](const std::string& e) {
+      return e.size() >= on.size() && e.compare(e.size() - on.size(), on.size(), on) == 0;
+    }));
+  }
+  static constexpr uint16_t kLimitTone = 1190000 / 240;
+  static constexpr uint16_t kUnknownKeyTone = 1190000 / 120;
+};
+
+TEST_F(Turn, FlightTimeStepsByFourWithinItsLimits) {
+  play({'+', '=', '+'});
+  EXPECT_FLOAT_EQ(game.flight_time, 24.0f);
+  EXPECT_EQ(tones(kLimitTone), 1u);
+  state().speaker.clear();
+  play({'-', '-', '_', '-', '_'});
+  EXPECT_FLOAT_EQ(game.flight_time, 8.0f);
+  EXPECT_EQ(tones(kLimitTone), 1u);
+}
+
+TEST_F(Turn, KeysPressedWhileACommandRunsAreDiscarded) {
+  on_frame([](uint64_t) {
+    if (speaker_is_on()) push_key('-');
+  });
+  play({'x', 'x'});
+  EXPECT_FLOAT_EQ(game.flight_time, 16.0f);
+  EXPECT_EQ(tones(kUnknownKeyTone), 2u);
+}
+
+TEST_F(Turn, KeysWithoutACommandGiveTheShortTone) {
+  play({'a', 's', 't'});
+  EXPECT_EQ(tones(kUnknownKeyTone), 3u);
+}
+
+TEST_F(Turn, ClubKeysIncludingTheKeypadDigits) {
+  const struct {
+    uint8_t key;
+    int16_t club;
+  } cases[] = {{'1', 4}, {'2', 4}, {'3', 4}, {kKeyEnd, 4}, {kKeyDown, 4}, {kKeyPgDn, 4},
+               {'7', 6}, {'8', 6}, {'9', 6}, {kKeyHome, 6}, {kKeyUp, 6},  {kKeyPgUp, 6}};
+  for (const auto& c : cases) {
+    game.club = 5;
+    play({c.key});
+    EXPECT_EQ(game.club, c.club) << int(c.key);
+  }
+}
+
+TEST_F(Turn, AimKeysIncludingTheKeypadDigits) {
+  play({'6', kKeyRight, '6', '4', kKeyLeft, kKeyLeft, kKeyLeft});
+  EXPECT_EQ(game.aim_fine, -1);
+}
+
+TEST_F(Turn, LevelSetsMeterSpeedSkillAndSlice) {
+  const struct {
+    int16_t level;
+    float lie_factor;
+    int16_t speed;
+    float power_factor, slice;
+  } cases[] = {{0, 1.0f, 1, 0.88f, 30}, {1, 0.9f, 1, 0.89f * 0.9f, 20}, {2, 1.0f, 1, 0.90f, 14},
+               {3, 0.8f, 2, 0.93f * 0.8f, 30}, {4, 1.0f, 2, 0.94f, 20}, {5, 1.0f, 2, 0.95f, 14},
+               {6, 1.0f, 3, 0.98f, 30}, {7, 1.0f, 3, 0.99f, 20}, {8, 0.9f, 3, 0.9f, 14},
+               {9, 1.0f, 3, 1.0f, 14}, {-1, 1.0f, 3, 1.0f, 14}};
+  for (const auto& c : cases) {
+    players[0].level = c.level;
+    game.lie_factor = c.lie_factor;
+    play({});
+    EXPECT_EQ(game.swing_speed, c.speed) << c.level;
+    EXPECT_FLOAT_EQ(game.power_factor, c.power_factor) << c.level;
+    EXPECT_FLOAT_EQ(game.slice_divisor, c.slice) << c.level;
+  }
+}
+
+// The play view as last composed, with the turn's own lines drawn over it.
+Screen scene_with_turn_lines(const char* club_name, int marker_x) {
+  return picture(screen_of(BackBuffer), [&] {
+    print_at(32, 192, "club:", 3, 2);
+    print_at(80, 192, club_name, 3, 2);
+    glyph_at(224, 192, kGlyphBlank, 3, 2);
+    glyph_at(232, 192, kGlyphBlank, 3, 2);
+    glyph_at(240, 192, 0, 3, 2);
+    print_at(252, 192, "yards", 3, 2);
+    const auto x = static_cast<int16_t>(marker_x);
+    for (int16_t y = 20; y <= 22; ++y) fill_span(y, x, static_cast<int16_t>(x + 3), 0xAA);
+    fill_span(21, static_cast<int16_t>(x + 1), static_cast<int16_t>(x + 2), 0xFF);
+  });
+}
+
+Screen help_screen() {
+  Screen s = picture(Screen(kScreenBytes, 0xAA), [] {
+    const struct {
+      int x, y;
+      const char* text;
+      int ink;
+    } lines[] = {
+        {84, 6, "commands available", 3},    {16, 26, "space bar", 1},
+        {136, 26, "press 3 times to swing", 3}, {152, 38, "1 - starts swing", 3},
+        {152, 50, "2 - selects power", 3},   {152, 62, "3 - selects accuracy", 3},
+        {32, 74, ", 4, 6", 1},               {136, 74, "aims direction of shot", 3},
+        {16, 86, "? or h", 1},               {136, 86, "help menu", 3},
+        {16, 98, "pgup,pgdn, 8,2", 1},       {136, 98, "selects club", 3},
+        {16, 110, "a", 1},                   {136, 110, "all scores- not avail", 3},
+        {16, 122, "esc", 1},                 {136, 122, "abort game- no save", 3},
+        {16, 134, "o", 1},                   {136, 134, "overhead view", 3},
+        {16, 146, "s", 1},                   {136, 146, "save game- not avail", 3},
+        {16, 158, "t", 1},                   {136, 158, "change tune- not avail", 3},
+        {136, 172, "change ball flight time", 3}, {60, 188, "press any key to continue", 3},
+    };
+    for (const auto& l : lines) print_at(l.x, l.y, l.text, l.ink, 2);
+    glyph_at(16, 74, kGlyphArrowLeft, 1, 2);
+    glyph_at(24, 74, kGlyphArrowRight, 1, 2);
+  });
+  for (int x = 16; x <= 21; ++x) set_pixel(s, x, 172, 1);  // minus
+  for (int x = 32; x <= 37; ++x) set_pixel(s, x, 172, 1);  // plus
+  for (int y = 170; y <= 174; ++y) {
+    set_pixel(s, 34, y, 1);
+    set_pixel(s, 35, y, 1);
+  }
+  return s;
+}
+
+TEST_F(Turn, HelpAndOverheadComeBackToTheSceneWithTheCurrentLines) {
+  for (int i = 0; i < kBufferBytes; ++i) BackBuffer[i] = static_cast<uint8_t>(i * 7);
+  copy_bytes(BackBuffer, 0, video_memory, 0, kScreenBytes);
+  game.club = 0;
+  // seen_before(i) is the screen when key i is pressed.
+  play({kKeyRight, 'h', 'x', kKeyUp, 'o', 'x', '?', 'x', 'H', 'x'});
+  EXPECT_TRUE(same_screen(seen_before(2), help_screen()));
+  EXPECT_TRUE(same_screen(seen_before(3), scene_with_turn_lines("driver", 180)));
+  EXPECT_TRUE(same_screen(seen_before(6), scene_with_turn_lines("2 wood", 180)));
+  EXPECT_TRUE(same_screen(seen_before(7), help_screen()));
+  EXPECT_TRUE(same_screen(seen_before(9), help_screen()));
+  EXPECT_TRUE(same_screen(seen_before(10), scene_with_turn_lines("2 wood", 180)));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "scores/leader_board.h"
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "scores/board_display.h"
+#include "scores/score_file.h"
+
+namespace {
+
+// The stored board; a damaged or missing file is an empty board and leaves
+// the game state as it was.
+std::optional<LeaderBoard> read_board(const char* file_name) {
+  const auto text = read_text_file(file_name);
+  if (!text) return std::nullopt;
+  const auto contents = parse_score_file(*text);
+  if (!contents) return std::nullopt;
+  if (contents->holes_played) game.current_hole = *contents->holes_played;
+  if (contents->sound_options) game.SoundOptions = *contents->sound_options;
+  game.TreeStyle = contents->tree_style;
+  return contents->board;
+}
+
+}  // namespace
+
+void update_leader_board(const char* file_name, LeaderBoardMode mode) {
+  const auto stored = read_board(file_name);
+  if (!stored && mode == LeaderBoardMode::ShowOnly) return;
+  LeaderBoard board = stored.value_or(LeaderBoard{});
+  if (mode == LeaderBoardMode::EndOfRound) {
+    for (int16_t i = 0; i < game.player_count && i < kMaxPlayers; ++i) {
+      enter_result(board, entry_for_player(players[i], game.current_hole_file));
+    }
+    const std::string text =
+        format_score_file(board, game.current_hole, game.SoundOptions, game.TreeStyle);
+    if (!write_text_file(file_name, text)) return;
+  }
+  show_leader_board(board);
+}

@@ -45,11 +45,10 @@ TEST(Replay, EmptyScriptRunsUntilTheGameWantsAKey) {
   ScratchDir dir;
   const ReplayResult result = run_replay_script(dir, "");
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("\n\n\n\n\n Use the file ORDER.FRM to place your order\n\n\n\n"),
-            std::string::npos)
-      << result.out;
-  EXPECT_TRUE(result.err.rfind("replay: ", 0) == 0 && result.err.find(" at frame ") != std::string::npos)
-      << result.err;
+  // The first screen waits for a key, and the run ends there as if the
+  // window were closed: no closing lines.
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(result.err.rfind("replay: script ended at frame ", 0) == 0) << result.err;
 }
 
 TEST(Replay, WaitCountsRetraces) {

@@ -10,11 +10,6 @@ namespace {
 
 using OptionScreens = SetupScreens;
 
-std::string field(const ReplayResult& result, size_t line, const std::string& name) {
-  const auto lines = result.state_lines();
-  return line < lines.size() ? state_field(lines[line], name) : "(no state line)";
-}
-
 // The screen cannot be left before its 180 frames; keys pressed meanwhile are
 // discarded, so the key wait that follows still shows the sound screen.
 TEST_F(OptionScreens, SoundScreenWaitsAndDiscardsEarlyKeys) {
@@ -27,12 +22,12 @@ TEST_F(OptionScreens, SoundScreenWaitsAndDiscardsEarlyKeys) {
   expect_screen("waiting.bin");
   draw_sound_screen(true);
   expect_screen("sound.bin");
-  const long before = std::stol(field(result, 0, "frame"));
-  const long at_key = std::stol(field(result, 1, "frame"));
+  const long before = std::stol(state_value(result, 0, "frame"));
+  const long at_key = std::stol(state_value(result, 1, "frame"));
   EXPECT_GE(at_key - before, 180);
   EXPECT_LT(at_key - before, 183);
-  EXPECT_EQ(field(result, 1, "SoundOptions"), "0");
-  EXPECT_EQ(field(result, 1, "random_state"), field(result, 2, "random_state"))
+  EXPECT_EQ(state_value(result, 1, "SoundOptions"), "0");
+  EXPECT_EQ(state_value(result, 1, "random_state"), state_value(result, 2, "random_state"))
       << "the sound screen's key wait does not step the generator";
 }
 
@@ -47,7 +42,7 @@ TEST_F(OptionScreens, TreeScreenShowsBothTreesAndTakesOnlyZeroOrOne) {
   walk.keys("2 a enter space").dump("still.bin").line("key 1").line("wait 2").state();
   const ReplayResult result = run(walk);
 
-  game.random_state = static_cast<uint16_t>(std::stoi(field(result, 0, "random_state")));
+  game.random_state = static_cast<uint16_t>(std::stoi(state_value(result, 0, "random_state")));
   set_view_window();
   clear_screen(3);
   TreeRecord palm{100, 175, 130, 0}, pine{220, 175, 130, 0};
@@ -60,15 +55,15 @@ TEST_F(OptionScreens, TreeScreenShowsBothTreesAndTakesOnlyZeroOrOne) {
   print_at(176, 188, "1 for pine", 2, 3);
   expect_screen("trees.bin");
   expect_screen("still.bin");
-  EXPECT_EQ(field(result, 1, "TreeStyle"), "1");
-  EXPECT_EQ(field(result, 1, "SoundOptions"), "7");
-  EXPECT_EQ(field(result, 1, "palette"), "game");
+  EXPECT_EQ(state_value(result, 1, "TreeStyle"), "1");
+  EXPECT_EQ(state_value(result, 1, "SoundOptions"), "7");
+  EXPECT_EQ(state_value(result, 1, "palette"), "game");
 }
 
 TEST_F(OptionScreens, ChoosingPalmSetsTreeStyleZero) {
   const ReplayResult result =
       run(SetupWalk().to_player_setup().accept_setup().keys("x").line("key 0").line("wait 2").state());
-  EXPECT_EQ(field(result, 0, "TreeStyle"), "0");
+  EXPECT_EQ(state_value(result, 0, "TreeStyle"), "0");
 }
 
 }  // namespace

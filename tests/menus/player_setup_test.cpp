@@ -8,11 +8,6 @@ namespace {
 
 using PlayerSetup = SetupScreens;
 
-std::string field(const ReplayResult& result, size_t line, const std::string& name) {
-  const auto lines = result.state_lines();
-  return line < lines.size() ? state_field(lines[line], name) : "(no state line)";
-}
-
 TEST_F(PlayerSetup, EnterWalksThroughTheStatesAndSavesTheSetup) {
   const ReplayResult result = run(SetupWalk()
                                       .to_player_setup()
@@ -100,10 +95,10 @@ TEST_F(PlayerSetup, ChoiceKeysSetTheLevel) {
   print_at(32, 60, "speed of swing", 1, 0);
   draw_slice_state(2, 5);
   expect_screen("high.bin");
-  EXPECT_EQ(field(result, 0, "level"), "6");
-  EXPECT_EQ(field(result, 1, "level"), "8");
-  EXPECT_EQ(field(result, 2, "level"), "2");  // slow keeps the slice
-  EXPECT_EQ(field(result, 3, "level"), "1");
+  EXPECT_EQ(state_value(result, 0, "level"), "6");
+  EXPECT_EQ(state_value(result, 1, "level"), "8");
+  EXPECT_EQ(state_value(result, 2, "level"), "2");  // slow keeps the slice
+  EXPECT_EQ(state_value(result, 3, "level"), "1");
 }
 
 TEST_F(PlayerSetup, NameFieldKeepsEightLowerCaseCharacters) {
@@ -120,7 +115,7 @@ TEST_F(PlayerSetup, NameFieldKeepsEightLowerCaseCharacters) {
     SCOPED_TRACE(c.keys);
     const ReplayResult result =
         run(SetupWalk().to_player_setup().keys(c.keys).keys("enter").dump("speed.bin").state());
-    EXPECT_EQ(field(result, 0, "name"), c.name);
+    EXPECT_EQ(state_value(result, 0, "name"), c.name);
     draw_setup_screen();
     draw_name_line("             ", 2);
     draw_name_line(c.name, 1);
@@ -141,7 +136,7 @@ TEST_F(PlayerSetup, EmptiedNameStaysInTheNameStateUntilEnter) {
                                       .keys("enter")
                                       .keys("1")
                                       .finish_setup());
-  EXPECT_EQ(field(result, 0, "name"), "-");
+  EXPECT_EQ(state_value(result, 0, "name"), "-");
   draw_setup_screen();
   draw_name_line("", 2);
   expect_screen("empty.bin");
@@ -193,8 +188,8 @@ TEST_F(PlayerSetup, SavedSetupsAreReadAsWords) {
     SCOPED_TRACE(c.file);
     dir_.write("SETUP.LK", c.file);
     const ReplayResult result = run(SetupWalk().to_player_setup().state());
-    EXPECT_EQ(field(result, 0, "name"), c.name);
-    EXPECT_EQ(field(result, 0, "level"), c.level);
+    EXPECT_EQ(state_value(result, 0, "name"), c.name);
+    EXPECT_EQ(state_value(result, 0, "level"), c.level);
   }
 }
 

@@ -60,24 +60,29 @@ void draw_difficulty(int difficulty) {
   print_at(240, 140, digit, 3, 0);
 }
 
-}  // namespace
-
-void SetupScreens::draw_speed_state(int16_t chosen_speed, int difficulty) const {
-  const char* names[] = {"1 - slow", "2 - med", "3 - fast"};
+// A choice state: its label highlighted, the line with the choice in colour
+// 3, and the difficulty.
+void draw_choice_state(int label_y, const char* label, int line_y, const char* line,
+                       const char* const names[3], int16_t chosen, int difficulty) {
   const int xs[] = {48, 128, 200};
-  print_at(32, 60, "speed of swing", 2, 0);
-  print_at(48, 80, "1 - slow  2 - med  3 - fast", 1, 0);
-  print_at(xs[chosen_speed], 80, names[chosen_speed], 3, 0);
+  print_at(32, label_y, label, 2, 0);
+  print_at(48, line_y, line, 1, 0);
+  print_at(xs[chosen], line_y, names[chosen], 3, 0);
   draw_difficulty(difficulty);
 }
 
+}  // namespace
+
+void SetupScreens::draw_speed_state(int16_t chosen_speed, int difficulty) const {
+  const char* const names[] = {"1 - slow", "2 - med", "3 - fast"};
+  draw_choice_state(60, "speed of swing", 80, "1 - slow  2 - med  3 - fast", names, chosen_speed,
+                    difficulty);
+}
+
 void SetupScreens::draw_slice_state(int16_t chosen_slice, int difficulty) const {
-  const char* names[] = {"1 - low", "2 - med", "3 - high"};
-  const int xs[] = {48, 128, 200};
-  print_at(32, 100, "level of slice", 2, 0);
-  print_at(48, 120, "1 - low   2 - med  3 - high", 1, 0);
-  print_at(xs[chosen_slice], 120, names[chosen_slice], 3, 0);
-  draw_difficulty(difficulty);
+  const char* const names[] = {"1 - low", "2 - med", "3 - high"};
+  draw_choice_state(100, "level of slice", 120, "1 - low   2 - med  3 - high", names, chosen_slice,
+                    difficulty);
 }
 
 void SetupScreens::draw_sound_screen(bool prompt) const {

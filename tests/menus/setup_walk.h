@@ -44,6 +44,12 @@ class SetupWalk {
   std::string script_;
 };
 
+// A field of the line-th state line of a run.
+inline std::string state_value(const ReplayResult& result, size_t line, const std::string& name) {
+  const auto lines = result.state_lines();
+  return line < lines.size() ? state_field(lines[line], name) : "(no state line)";
+}
+
 // In-process expected screens share the game's font and text calls; the real
 // program runs in a scratch directory.
 class SetupScreens : public FreshMachine {

@@ -1,0 +1,308 @@
+// The leader board in-process: the round's players entered into "SCORE.LK"
+// in a scratch directory, the file's checks, and the board screen.
+#include "scores/leader_board.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "support/machine_fixture.h"
+#include "support/replay_run.h"
+
+namespace {
+
+// A player who presses a key one retrace into every key wait.
+void press_a_key(bool) { push_key(' '); }
+void no_peek(bool) {}
+void no_speaker(bool, uint16_t) {}
+constexpr Backend kPatientPlayer{press_a_key, no_peek, no_speaker};
+
+struct Row {
+  const char* name;
+  const char* course;  // as shown
+  int difficulty;
+  int total;
+  int handicap;
+};
+
+class LeaderBoard : public FreshMachine {
+ protected:
+  void SetUp() override {
+    FreshMachine::SetUp();
+    old_dir_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+    install_backend(&kPatientPlayer);
+    game.current_hole = kHoles;
+    std::strcpy(game.current_hole_file, "POMPANO.18");
+  }
+  void TearDown() override {
+    install_backend(nullptr);
+    std::filesystem::current_path(old_dir_);
+    FreshMachine::TearDown();
+  }
+
+  // The round's only player, strokes spread over the 18 holes.
+  void set_player(const char* name, int16_t level, int16_t total) {
+    game.player_count = 1;
+    PlayerRecord& player = players[0];
+    std::strcpy(player.name, name);
+    player.level = level;
+    player.total = total;
+    for (int h = 0; h < kHoles; ++h) player.strokes[h] = static_cast<int16_t>(total / 18 + (h < total % 18));
+  }
+  void end_round(const char* name, int16_t level, int16_t total) {
+    set_player(name, level, total);
+    game.current_hole = kHoles;
+    update_leader_board("score.lk", LeaderBoardMode::EndOfRound);
+  }
+  bool show_only() {
+    clear_video();
+    const uint64_t before = frame_count();
+    update_leader_board("SCORE.LK", LeaderBoardMode::ShowOnly);
+    return frame_count() != before;
+  }
+  static void clear_video() { std::memset(video_memory, 0, kScreenBytes); }
+
+  // The expected board, drawn from the texts and columns of the screen; a
+  // blank cell draws as background, so numbers are right-aligned texts.
+  static std::vector<uint8_t> expected_board(const std::vector<Row>& rows) {
+    std::vector<uint8_t> saved(video_memory, video_memory + kScreenBytes);
+    std::memset(video_memory, 0, kScreenBytes);
+    print_at(80, 20, "vorlan leader board", 3, 0);
+    print_at(4, 40, "rank name    course  level score hcap", 1, 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const int y = 60 + 12 * static_cast<int>(i);
+      char text[32];
+      std::snprintf(text, sizeof text, "%zu", i + 1);
+      print_at(16, y, text, 3, 0);
+      print_at(44, y, rows[i].name, 3, 0);
+      print_at(108, y, rows[i].course, 3, 0);
+      std::snprintf(text, sizeof text, "%d", rows[i].difficulty);
+      print_at(188, y, text, 3, 0);
+      std::snprintf(text, sizeof text, "%3d", rows[i].total);
+      print_at(228, y, text, 3, 0);
+      std::snprintf(text, sizeof text, "%4d", rows[i].handicap);
+      print_at(260, y, text, 3, 0);
+    }
+    print_at(40, 180, "press any key to clear terminal", 2, 0);
+    std::vector<uint8_t> board(video_memory, video_memory + kScreenBytes);
+    std::memcpy(video_memory, saved.data(), kScreenBytes);
+    return board;
+  }
+  static void expect_board(const std::vector<Row>& rows) {
+    const std::vector<uint8_t> expected = expected_board(rows);
+    for (size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(video_memory[i], expected[i]) << "first difference at byte " << i;
+    }
+    EXPECT_EQ(current_palette(), Palette::Menu);
+  }
+
+  static std::vector<std::string> file_numbers() {
+    std::istringstream in(read_text_file("SCORE.LK").value_or(""));
+    std::vector<std::string> numbers;
+    for (std::string word; in >> word;) numbers.push_back(word);
+    return numbers;
+  }
+  static void write_numbers(const std::vector<std::string>& numbers) {
+    std::string text;
+    for (const auto& n : numbers) text += n + " ";
+    ASSERT_TRUE(write_text_file("SCORE.LK", text));
+  }
+
+  ScratchDir dir_;
+  std::filesystem::path old_dir_;
+};
+
+// Positions of the fields in the file's sequence of numbers: two header
+// numbers, 71 per entry, then the tree style.
+constexpr size_t kEntry = 2;
+constexpr size_t kSeed = kEntry, kNameLength = kEntry + 1, kHolesPlayed = kEntry + 2,
+                 kAttribute = kEntry + 3, kTotal = kEntry + 4, kLevel = kEntry + 5,
+                 kStrokes = kEntry + 8, kStrokeCheck = kEntry + 26, kNameCodes = kEntry + 27,
+                 kNameCheck = kEntry + 45, kRatingCheck = kEntry + 46, kCourseLength = kEntry + 50,
+                 kSound = kEntry + 51, kCourseCodes = kEntry + 52, kCourseCheck = kEntry + 70;
+constexpr size_t kOneEntryNumbers = 2 + 71 + 1;
+
+TEST_F(LeaderBoard, FirstRoundCreatesTheFileAndShowsOneRow) {
+  game.SoundOptions = 7;
+  game.TreeStyle = kTreePine;
+  end_round("ann", 4, 90);
+  expect_board({{"ann", "POMPANO", 3, 90, 17}});
+  const auto numbers = file_numbers();
+  ASSERT_EQ(numbers.size(), kOneEntryNumbers);
+  EXPECT_EQ(numbers[1], "1");
+  EXPECT_EQ(numbers[kNameLength], "3");
+  EXPECT_EQ(numbers[kHolesPlayed], "18");
+  EXPECT_EQ(numbers[kTotal], "90");
+  EXPECT_EQ(numbers[kLevel], "4");
+  EXPECT_EQ(numbers[kStrokes], "5");
+  EXPECT_EQ(numbers[kNameCodes], std::to_string('a'));
+  EXPECT_EQ(numbers[kCourseLength], "10");
+  EXPECT_EQ(numbers[kSound], "7");
+  EXPECT_EQ(numbers.back(), "1");
+  EXPECT_EQ(std::stol(numbers[kRatingCheck]) - std::stol(numbers[kSeed]), 32 * 90);
+  EXPECT_TRUE(std::filesystem::exists("SCORE.LK"));
+  EXPECT_FALSE(std::filesystem::exists("score.lk"));
+
+  // The abort call reads the same file under its other name, and takes the
+  // stored options back.
+  game.SoundOptions = 0;
+  game.TreeStyle = kTreePalm;
+  game.current_hole = 3;
+  EXPECT_TRUE(show_only());
+  expect_board({{"ann", "POMPANO", 3, 90, 17}});
+  EXPECT_EQ(game.SoundOptions, 7);
+  EXPECT_EQ(game.TreeStyle, kTreePine);
+  EXPECT_EQ(game.current_hole, 18);
+}
+
+TEST_F(LeaderBoard, ResultsAreRankedAndAFullBoardDropsItsTenth) {
+  // The examples of the handicap: 72 at difficulty 1 is 6, 68 at difficulty
+  // 5 is 0; 99 and 100 strokes show two and three digits.
+  end_round("e", 0, 99);   // 2430
+  end_round("b", 8, 68);   // 3808
+  end_round("c", 0, 72);   // 3240
+  end_round("d", 0, 72);   // equal rating: below c
+  end_round("f", 0, 100);  // 2400
+  end_round("a", 8, 18);   // 5508
+  for (int16_t total = 150; total < 154; ++total) end_round("low", 0, total);
+  std::vector<Row> rows{{"a", "POMPANO", 5, 18, 0},     {"b", "POMPANO", 5, 68, 0},
+                        {"c", "POMPANO", 1, 72, 6},     {"d", "POMPANO", 1, 72, 6},
+                        {"e", "POMPANO", 1, 99, 31},    {"f", "POMPANO", 1, 100, 32},
+                        {"low", "POMPANO", 1, 150, 79}, {"low", "POMPANO", 1, 151, 80},
+                        {"low", "POMPANO", 1, 152, 81}, {"low", "POMPANO", 1, 153, 82}};
+  expect_board(rows);
+
+  // Equal to the tenth: not entered, but the file gets new seeds and fillers.
+  const std::string before = read_text_file("SCORE.LK").value_or("");
+  end_round("same", 0, 153);
+  EXPECT_NE(read_text_file("SCORE.LK").value_or(""), before);
+  end_round("g", 0, 120);  // better than the tenth: pushes it out
+  rows.pop_back();
+  rows.insert(rows.begin() + 6, Row{"g", "POMPANO", 1, 120, 51});
+  expect_board(rows);
+}
+
+TEST_F(LeaderBoard, CourseIsShownUpToItsFullStopOrEightCharacters) {
+  std::strcpy(game.current_hole_file, "ABCDEFGHIJKLMN");
+  end_round("ann", 0, 90);
+  expect_board({{"ann", "ABCDEFGH", 1, 90, 23}});
+  std::strcpy(game.current_hole_file, "MAUI.7");
+  end_round("bob", 0, 91);
+  expect_board({{"ann", "ABCDEFGH", 1, 90, 23}, {"bob", "MAUI", 1, 91, 24}});
+}
+
+TEST_F(LeaderBoard, NoFileShowsNothingOnAbort) {
+  EXPECT_FALSE(show_only());
+  for (size_t i = 0; i < kScreenBytes; ++i) ASSERT_EQ(video_memory[i], 0);
+  EXPECT_EQ(current_palette(), Palette::Game);
+}
+
+// Each hand edit to a covered number makes the whole board count as empty;
+// edits the checks do not cover leave it valid.
+TEST_F(LeaderBoard, HandEditsAreDetected) {
+  struct Edit {
+    const char* what;
+    size_t at;
+    long by;
+    bool detected;
+  } const edits[] = {
+      {"a stroke", kStrokes + 5, 1, true},
+      {"the total", kTotal, 1, true},
+      {"the level", kLevel, 1, true},
+      {"the check seed", kSeed, 1, true},
+      {"a name character", kNameCodes + 1, 1, true},
+      {"the eighth course character", kCourseCodes + 7, 1, true},
+      {"the stroke check", kStrokeCheck, 1, true},
+      {"the name check", kNameCheck, -1, true},
+      {"the rating check", kRatingCheck, 1, true},
+      {"the course check", kCourseCheck, 1, true},
+      {"the holes played", kHolesPlayed, -1, true},
+      {"a filler", 0, 1, false},
+      {"a name filler", kNameCodes + 9, 1, false},
+      {"the player attribute", kAttribute, 1, false},
+      {"the sound options", kSound, -2, false},
+      {"the tree style", kOneEntryNumbers - 1, -1, false},
+      {"the ninth course character", kCourseCodes + 8, 1, false},
+  };
+  std::strcpy(game.current_hole_file, "ABCDEFGH.18");
+  game.SoundOptions = 7;
+  game.TreeStyle = kTreePine;
+  end_round("annabell", 2, 80);
+  const std::string original = read_text_file("SCORE.LK").value_or("");
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    ASSERT_TRUE(write_text_file("SCORE.LK", original));
+    auto numbers = file_numbers();
+    numbers[edit.at] = std::to_string(std::stol(numbers[edit.at]) + edit.by);
+    write_numbers(numbers);
+    EXPECT_EQ(show_only(), !edit.detected);
+    if (!edit.detected) expect_board({{"annabell", "ABCDEFGH", 3, 80, 7}});
+  }
+}
+
+// A file that does not parse, or holds what no board can hold, is an empty
+// board: the abort shows nothing, and a round replaces the file.
+TEST_F(LeaderBoard, DamagedFilesCountAsEmpty) {
+  end_round("ann", 0, 90);
+  end_round("bob", 0, 91);
+  const auto good = file_numbers();
+  struct Damage {
+    const char* what;
+    size_t at;
+    const char* value;
+  } const damages[] = {
+      {"eleven entries", 1, "11"},
+      {"a negative count", 1, "-1"},
+      {"a name of nine", kNameLength, "9"},
+      {"a course of fifteen", kCourseLength, "15"},
+      {"nineteen holes", kHolesPlayed, "19"},
+      {"level nine", kLevel, "9"},
+      {"a word", kTotal, "ninety"},
+      {"a number with text", kStrokes, "5x"},
+      {"a huge number", kSeed, "99999999999999999999"},
+      {"a zero character", kNameCodes, "0"},
+      {"a stroke of eleven", kStrokes, "11"},
+      {"tree style two", good.size() - 1, "2"},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    auto numbers = good;
+    numbers[damage.at] = damage.value;
+    write_numbers(numbers);
+    EXPECT_FALSE(show_only());
+  }
+  for (size_t keep : {size_t{0}, size_t{1}, size_t{40}, good.size() - 1}) {
+    SCOPED_TRACE("cut after " + std::to_string(keep) + " numbers");
+    write_numbers(std::vector<std::string>(good.begin(), good.begin() + static_cast<long>(keep)));
+    EXPECT_FALSE(show_only());
+  }
+  ASSERT_TRUE(write_text_file("SCORE.LK", std::string("\x01\xff garbage\n", 11)));
+  EXPECT_FALSE(show_only());
+
+  end_round("cy", 0, 100);
+  expect_board({{"cy", "POMPANO", 1, 100, 32}});
+  EXPECT_EQ(file_numbers().size(), kOneEntryNumbers);
+}
+
+TEST_F(LeaderBoard, UnwritableFileIsNeitherWrittenNorShown) {
+  std::filesystem::create_directory("SCORE.LK");
+  set_player("ann", 0, 90);
+  clear_video();
+  const uint64_t before = frame_count();
+  update_leader_board("score.lk", LeaderBoardMode::EndOfRound);
+  EXPECT_EQ(frame_count(), before);
+  for (size_t i = 0; i < kScreenBytes; ++i) ASSERT_EQ(video_memory[i], 0);
+  EXPECT_TRUE(std::filesystem::is_directory("SCORE.LK"));
+}
+
+}  // namespace

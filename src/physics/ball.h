@@ -15,6 +15,10 @@ struct BallState {
 
 extern BallState ball;
 
+// Lie codes that matter to the ball: the colour pair of water and of sand.
+inline constexpr uint8_t kWaterLie = 0x05;
+inline constexpr uint8_t kSandLie = 0x0F;
+
 // Plays out one swing: the hit, the flight, the roll and where the ball rests.
 void move_ball(double power, double accuracy, int16_t club);
 

@@ -10,7 +10,6 @@ namespace {
 constexpr uint8_t kBallFill = 0xAA;
 constexpr uint8_t kSplashFill = 0xFF;
 constexpr int kSavedPairs = 5;
-constexpr uint8_t kWaterLie = 0x05;
 
 // The four bytes of saved scanline pair k: two in the even bank, two in the odd.
 uint16_t saved_byte_offset(int k, int i) {

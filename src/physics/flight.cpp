@@ -18,7 +18,6 @@ constexpr double kFarAimReach = 3900;
 constexpr double kAimReachBeyond = 500;
 constexpr int16_t kStartDepth = 120;
 constexpr int16_t kTreeClearance = 200;
-constexpr uint8_t kWaterLie = 0x05;
 
 // A weak or sliced strike sounds lower.
 int32_t hit_frequency(double accuracy) {

@@ -16,7 +16,6 @@ constexpr double kFriction = 0.98;
 constexpr double kDropSpeed = 1.4;
 constexpr int32_t kLipTone = 120;
 constexpr uint16_t kLipFrames = 4;
-constexpr uint8_t kSandLie = 0x0F;
 constexpr int16_t kSandStepCost = 3;
 
 bool over_cup(int16_t sx, int16_t sy) {

@@ -21,9 +21,6 @@ struct Shot {
   float g, u;    // gravity and launch speed in step units
 };
 
-// Conversions to integers truncate toward zero, then keep 16 bits.
-inline int16_t trunc16(double value) { return static_cast<int16_t>(static_cast<int32_t>(value)); }
-
 // The world point under the ball.
 Point16 world_point(const Shot& shot);
 

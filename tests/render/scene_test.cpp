@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "physics/ball.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "render/hole_fixture.h"
@@ -25,7 +26,14 @@ class Scene : public FreshMachine {
     game.view_sin = 1.0f, game.view_cos = 0.0f;
     game.aim_distance = 1000.0;  // off the green: no slope inset over the view
   }
-  int ball_code() const { return pixel(BackBuffer, 174, 169) << 2 | pixel(BackBuffer, 175, 169); }
+  // The ground under the ball, which the turn display has drawn over it.
+  int ball_code() const {
+    uint8_t* const shown = draw_target;
+    draw_target = BackBuffer;
+    erase_ball();
+    draw_target = shown;
+    return pixel(BackBuffer, 174, 169) << 2 | pixel(BackBuffer, 175, 169);
+  }
 };
 
 TEST_F(Scene, ShowsTheBufferAndLeavesTheScreenAsTarget) {

@@ -10,7 +10,7 @@
 
 #include "core/round.h"
 #include "platform/backend.h"
-#include "platform/headless/png_writer.h"
+#include "platform/png/png_writer.h"
 #include "platform/headless/state_line.h"
 #include "platform/platform.h"
 

@@ -1,0 +1,28 @@
+// The speaker through the sound card. Without an audio device the game runs
+// silently.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/sdl/sdl_handles.h"
+#include "platform/speaker_synth.h"
+
+class SpeakerOutput {
+ public:
+  SpeakerOutput();
+  ~SpeakerOutput();
+  SpeakerOutput(const SpeakerOutput&) = delete;
+  SpeakerOutput& operator=(const SpeakerOutput&) = delete;
+  bool ok() const { return device_ != 0; }
+  // The speaker changed in retrace frame `frame`.
+  void post(uint64_t frame, bool on, uint16_t divisor);
+
+ private:
+  static void SDLCALL fill(void* self, Uint8* stream, int bytes);
+
+  SdlSubsystem audio_{SDL_INIT_AUDIO};
+  SpeakerStream stream_;
+  SDL_AudioDeviceID device_ = 0;
+};

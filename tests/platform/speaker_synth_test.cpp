@@ -48,7 +48,8 @@ std::vector<double> rising_crossings(const std::vector<float>& samples, size_t f
 
 double max_step(const std::vector<float>& samples, size_t from, size_t to) {
   double step = 0.0;
-  for (size_t i = from + 1; i < to; ++i) step = std::max(step, static_cast<double>(std::abs(samples[i] - samples[i - 1])));
+  for (size_t i = from + 1; i < to; ++i)
+    step = std::max(step, static_cast<double>(std::abs(samples[i] - samples[i - 1])));
   return step;
 }
 
@@ -71,7 +72,8 @@ std::vector<float> naive_square(uint16_t divisor, int count) {
   std::vector<float> out(count);
   for (int i = 0; i < count; ++i) {
     const double counts = std::fmod(i * kTimerClockHz / kSpeakerSampleRate, divisor);
-    out[i] = static_cast<float>(kSpeakerVolume * cone.filter(counts < (divisor + 1) / 2 ? 1.0 : -1.0));
+    out[i] =
+        static_cast<float>(kSpeakerVolume * cone.filter(counts < (divisor + 1) / 2 ? 1.0 : -1.0));
   }
   return out;
 }
@@ -94,7 +96,7 @@ TEST(SpeakerSynth, HighTonesDoNotAlias) {
     clean_alias = std::max(clean_alias, amplitude_at(clean, settled, folded));
     naive_alias = std::max(naive_alias, amplitude_at(naive, settled, folded));
   }
-  EXPECT_GT(naive_alias, fundamental * 0.01);   // the fault is audible
+  EXPECT_GT(naive_alias, fundamental * 0.01);  // the fault is audible
   EXPECT_LT(clean_alias, fundamental * 1e-4);  // under -80 dB
 }
 
@@ -105,7 +107,8 @@ TEST(SpeakerSynth, SilentAtRestAndAfterATone) {
   render(synth, 4800);
   synth.set(false, 2712);
   const auto after = render(synth, kSpeakerSampleRate);
-  for (size_t i = kSpeakerSampleRate / 2; i < after.size(); ++i) ASSERT_LT(std::abs(after[i]), 1e-4);
+  for (size_t i = kSpeakerSampleRate / 2; i < after.size(); ++i)
+    ASSERT_LT(std::abs(after[i]), 1e-4);
 }
 
 TEST(SpeakerSynth, StartsAndStopsWithoutAClick) {

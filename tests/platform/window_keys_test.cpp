@@ -52,7 +52,8 @@ TEST(WindowKeys, KeysWithoutCharactersGiveTheGamesCodes) {
       {SDL_SCANCODE_F12, kNone, std::nullopt},
   };
   for (const KeyCase& c : cases) {
-    EXPECT_EQ(key_code_for(c.key, c.modifiers), c.code) << SDL_GetScancodeName(c.key) << " mod " << c.modifiers;
+    EXPECT_EQ(key_code_for(c.key, c.modifiers), c.code)
+        << SDL_GetScancodeName(c.key) << " mod " << c.modifiers;
   }
 }
 
@@ -61,7 +62,8 @@ TEST(WindowKeys, TypedTextGivesPrintableAsciiOnly) {
     EXPECT_EQ(typed_key_code(c), static_cast<uint8_t>(c)) << c;
   }
   // Control characters and the bytes of non-ASCII letters are not game keys.
-  for (const char c : std::string_view("\t\r\x7f\xc3\xa9")) EXPECT_EQ(typed_key_code(c), std::nullopt);
+  for (const char c : std::string_view("\t\r\x7f\xc3\xa9"))
+    EXPECT_EQ(typed_key_code(c), std::nullopt);
 }
 
 TEST(WindowKeys, DesktopKeysAreKeptFromTheGame) {

@@ -8,4 +8,5 @@ struct PictureLayout {
   int scale_x, scale_y;     // nearest-neighbour prescale, at least 1
 };
 
-PictureLayout layout_picture(int window_width, int window_height, int image_width, int image_height);
+PictureLayout layout_picture(int window_width, int window_height, int image_width,
+                             int image_height);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -17,12 +18,27 @@ namespace {
 
 SdlPlatform* active = nullptr;
 
+// SDL falls back to drivers that draw nowhere when there is no display; a
+// game nobody can see is no game, unless the user asked for that driver.
+bool has_visible_display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string_view name(driver);
+  return (name != "offscreen" && name != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform() {
   display_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!display_->ok()) {
     std::fprintf(stderr, "divotcraft: cannot start the display: %s\n", SDL_GetError());
+    return;
+  }
+  if (!has_visible_display()) {
+    std::fprintf(
+        stderr,
+        "divotcraft: no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return;
   }
   auto video = std::make_unique<WindowVideo>();

@@ -20,7 +20,8 @@ RendererHandle create_renderer(SDL_Window* window) {
   constexpr Uint32 kChoices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
                                  SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE, 0};
   for (const Uint32 flags : kChoices) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return RendererHandle(renderer);
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
+      return RendererHandle(renderer);
   }
   return nullptr;
 }
@@ -87,7 +88,8 @@ void WindowVideo::draw(ImageSize size) {
   SDL_Texture* image =
       texture(image_, image_size_, size, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
   if (!image) return;
-  SDL_UpdateTexture(image, nullptr, pixels_.data(), size.width * static_cast<int>(sizeof(uint32_t)));
+  SDL_UpdateTexture(image, nullptr, pixels_.data(),
+                    size.width * static_cast<int>(sizeof(uint32_t)));
 
   SDL_Texture* shown = image;
   const ImageSize enlarged{size.width * layout.scale_x, size.height * layout.scale_y};

@@ -126,20 +126,35 @@ TEST(SpeakerSynth, StartsAndStopsWithoutAClick) {
 }
 
 TEST(SpeakerSynth, KeepsThePhaseAcrossADivisorChange) {
-  constexpr uint16_t kLow = 1193, kHigh = 795;  // 1000 Hz, then 1500 Hz
-  for (const int change_at : {4800 + 7, 4800 + 13, 4800 + 31}) {
-    SCOPED_TRACE(change_at);
+  constexpr uint16_t kFirst = 1193, kSecond = 795;  // 1000 Hz, then 1500 Hz
+  const double first_period = kFirst * kSpeakerSampleRate / kTimerClockHz;
+  const double second_period = kSecond * kSpeakerSampleRate / kTimerClockHz;
+  for (const double wanted_phase : {0.3, 0.6, 0.85}) {
+    SCOPED_TRACE(wanted_phase);
+    // The wave rises at multiples of its period; change the divisor partway.
+    const int change = static_cast<int>(std::ceil((100 + wanted_phase) * first_period));
+    const double phase = change / first_period - 100;
     SpeakerSynth synth;
-    synth.set(true, kLow);
-    auto samples = render(synth, change_at);
-    synth.set(true, kHigh);
+    synth.set(true, kFirst);
+    auto samples = render(synth, change);
+    synth.set(true, kSecond);
     const auto after = render(synth, 4800);
     samples.insert(samples.end(), after.begin(), after.end());
-    // Restarting the wave would add an edge: a crossing closer than a period.
-    const auto crossings = rising_crossings(samples, 2400);
-    const double shortest = kSpeakerSampleRate * kHigh / kTimerClockHz;
-    for (size_t i = 1; i < crossings.size(); ++i) {
-      ASSERT_GT(crossings[i] - crossings[i - 1], shortest - 1.0) << "at " << crossings[i];
+
+    const auto crossings = rising_crossings(samples, 0);
+    const double before = 99 * first_period;
+    const double delay = *std::min_element(crossings.begin(), crossings.end(),
+                                           [&](double a, double b) {
+                                             return std::abs(a - before) < std::abs(b - before);
+                                           }) -
+                         before;
+    // The new wave goes on from the phase the old one had reached; a wave
+    // restarted at the change would rise a whole fraction of a period off.
+    const double first_rise = change + (1 - phase) * second_period + delay;
+    for (const double t : crossings) {
+      if (t < change + 20 * second_period) continue;
+      const double off = std::fmod(t - first_rise, second_period);
+      ASSERT_LT(std::min(off, second_period - off), 1.5) << "at " << t;
     }
   }
 }

@@ -146,20 +146,28 @@ TEST_F(Scene, CoarseTurnRedrawKeepsTheLie) {
   EXPECT_EQ(game.in_sand, 1);
 }
 
-// The ground kinds put these codes under the ball.
-TEST_F(Scene, PixelPairUnderTheBallByGround) {
+// The ground kinds put these codes under the ball, and the lie follows.
+TEST_F(Scene, LieByGround) {
   struct Case {
     int fill;  // -1: no shape
     int code;
-  } cases[] = {{0x00, 0}, {0xCC, 12}, {0xFF, 15}, {0x55, 5}, {0xAA, 10}, {0x77, 7}, {0x22, 2}, {-1, 4}};
+    float factor;
+    int16_t sand;
+  } cases[] = {{0x00, 0, 1.0f, 0}, {0xCC, 12, 0.9f, 0}, {0xFF, 15, 0.9f, 1}, {0x55, 5, 0.8f, 0},
+               {0xAA, 10, 0.8f, 0}, {0x77, 7, 0.8f, 0},  {0x22, 2, 0.8f, 0},  {-1, 4, 0.8f, 0}};
   for (int16_t style : {kTreePalm, kTreePine}) {
     for (const Case& c : cases) {
       hole.shape_entries = hole.shape_count = 0;
       if (c.fill >= 0) add_box(static_cast<uint8_t>(c.fill), -50, -50, 50, 50);
       finish_hole();
       game.TreeStyle = style;
+      game.in_sand = 1 - c.sand;
       draw_hole_scene();
-      EXPECT_EQ(ball_code(), c.code) << c.fill << " style " << style;
+      SCOPED_TRACE(testing::Message() << "fill " << c.fill << " style " << style);
+      EXPECT_EQ(ball_code(), c.code);
+      EXPECT_EQ(game.lie_code, c.code);
+      EXPECT_EQ(game.lie_factor, c.factor);
+      EXPECT_EQ(game.in_sand, c.sand);
     }
   }
 }

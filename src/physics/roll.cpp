@@ -75,6 +75,9 @@ void settle_shot() {
   if (game.holed || ball.last_dry == pin) {
     erase_ball();
     game.holed = 1;
+    // A ball in the cup is out of the water, though the coarse mask may
+    // mark the cup's edge as wet.
+    game.penalty = 0;
     ball.shot_end_point = pin;
   } else {
     ball.shot_end_point = ball.last_dry;

@@ -115,6 +115,17 @@ TEST_F(Cup, TheRimTurnsABallOnlyOnce) {
   EXPECT_NEAR(shot.vx, 0.8 * 0.98, 1e-3);
 }
 
+TEST_F(Cup, ABallDroppingBesideWaterTakesNoPenalty) {
+  cup_at_depth_201(0);
+  water_beyond(0);  // the whole grid is wet, the cup included
+  Shot shot = reaching_cup(1.0f, 1);
+  roll_ball(shot, kPutter);
+  settle_shot();
+  EXPECT_EQ(game.holed, 1);
+  EXPECT_EQ(game.penalty, 0);
+  EXPECT_EQ((Point16{game.ball_x, game.ball_y}), (Point16{40, 300}));
+}
+
 TEST_F(Cup, ABallComingToRestOnThePinIsHoled) {
   move_ball(0.3, 0, kPutter);
   const Point16 rest{game.ball_x, game.ball_y};

@@ -1,5 +1,7 @@
 #include "title/cart.h"
 
+#include <algorithm>
+
 #include "platform/spans.h"
 #include "platform/text.h"
 
@@ -95,7 +97,6 @@ void draw_cart(int16_t wheel_index, bool mirrored, int16_t o) {
       fill_rect(part.row, place(part.x0), place(part.x1), fill, part.rows);
     }
   }
-  const WheelPixel& wheel =
-      kWheelPixels[wheel_index < kWheelPositions ? (wheel_index < 0 ? 0 : wheel_index) : kWheelPositions - 1];
+  const WheelPixel& wheel = kWheelPixels[std::clamp<int>(wheel_index, 0, kWheelPositions - 1)];
   fill_span(wheel.row, place(wheel.x), place(wheel.x), kColour3);
 }

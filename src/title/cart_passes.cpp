@@ -12,8 +12,10 @@ namespace {
 constexpr uint16_t kWindowBytes = 19;
 constexpr int16_t kWindowLines = 25;
 constexpr int16_t kFramesPerPass = 400;
-constexpr int16_t kWideningFrames = 68;   // the shown part grows a byte every fourth frame
-constexpr int16_t kStillFrames = 72;      // then the window moves a byte every fourth frame
+// The shown part first grows a byte every fourth frame while the window
+// stands; from frame 72 the window moves a byte every fourth frame.
+constexpr int16_t kWideningFrames = 68;
+constexpr int16_t kStillFrames = 72;
 constexpr int16_t kMovingFrom = 71;
 constexpr int16_t kLastStep = 80;
 constexpr int kWheelCounterStart = 10;

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "course/hole_data.h"
 #include "physics/ball.h"
-#include "shot/screen_fixture.h"
+#include "shot/shot_pictures.h"
 #include "shot/turn.h"
 
 namespace {
@@ -48,14 +48,6 @@ class Swing : public ScriptedMachine {
   }
   int16_t& strokes() { return players[0].strokes[2]; }
 };
-
-// The arrow at meter position v, from its pixel rows: 3 at the point, 2 around.
-void draw_arrow(Screen& s, int v) {
-  static constexpr int kRows[5][4] = {{3, 2, 2, 2}, {3, 3, 2, 2}, {3, 3, 3, 2}, {3, 3, 2, 2}, {3, 2, 2, 2}};
-  for (int r = 0; r < 5; ++r) {
-    for (int p = 0; p < 4; ++p) set_pixel(s, 4 + p, 166 - v + r, kRows[r][p]);
-  }
-}
 
 TEST_F(Swing, ArrowMovesAlongTheScale) {
   const Screen panel = screen_of(video_memory);

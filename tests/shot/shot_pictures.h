@@ -5,6 +5,7 @@
 
 #include "physics/ball.h"
 #include "platform/spans.h"
+#include "platform/text.h"
 #include "render/polygon.h"
 #include "shot/screen_fixture.h"
 
@@ -67,4 +68,38 @@ inline Screen green_inset(const Screen& start, PlateHeights h) {
     fill_span(up(48, m), 112, 114, 0xAA);
     draw_ball(83, static_cast<int16_t>(66 - (h.fl + h.fr + 1) / 2), 0);
   });
+}
+
+// The help screen, from its table of texts and the two signs.
+inline Screen help_screen() {
+  Screen s = picture(Screen(kScreenBytes, 0xAA), [] {
+    const struct {
+      int x, y;
+      const char* text;
+      int ink;
+    } lines[] = {
+        {84, 6, "commands available", 3},    {16, 26, "space bar", 1},
+        {136, 26, "press 3 times to swing", 3}, {152, 38, "1 - starts swing", 3},
+        {152, 50, "2 - selects power", 3},   {152, 62, "3 - selects accuracy", 3},
+        {32, 74, ", 4, 6", 1},               {136, 74, "aims direction of shot", 3},
+        {16, 86, "? or h", 1},               {136, 86, "help menu", 3},
+        {16, 98, "pgup,pgdn, 8,2", 1},       {136, 98, "selects club", 3},
+        {16, 110, "a", 1},                   {136, 110, "all scores- not avail", 3},
+        {16, 122, "esc", 1},                 {136, 122, "abort game- no save", 3},
+        {16, 134, "o", 1},                   {136, 134, "overhead view", 3},
+        {16, 146, "s", 1},                   {136, 146, "save game- not avail", 3},
+        {16, 158, "t", 1},                   {136, 158, "change tune- not avail", 3},
+        {136, 172, "change ball flight time", 3}, {60, 188, "press any key to continue", 3},
+    };
+    for (const auto& l : lines) print_at(l.x, l.y, l.text, l.ink, 2);
+    glyph_at(16, 74, kGlyphArrowLeft, 1, 2);
+    glyph_at(24, 74, kGlyphArrowRight, 1, 2);
+  });
+  for (int x = 16; x <= 21; ++x) set_pixel(s, x, 172, 1);  // minus
+  for (int x = 32; x <= 37; ++x) set_pixel(s, x, 172, 1);  // plus
+  for (int y = 170; y <= 174; ++y) {
+    set_pixel(s, 34, y, 1);
+    set_pixel(s, 35, y, 1);
+  }
+  return s;
 }

@@ -10,7 +10,7 @@
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/view.h"
-#include "shot/screen_fixture.h"
+#include "shot/shot_pictures.h"
 
 namespace {
 
@@ -121,39 +121,6 @@ Screen scene_with_turn_lines(const char* club_name, int marker_x) {
     for (int16_t y = 20; y <= 22; ++y) fill_span(y, x, static_cast<int16_t>(x + 3), 0xAA);
     fill_span(21, static_cast<int16_t>(x + 1), static_cast<int16_t>(x + 2), 0xFF);
   });
-}
-
-Screen help_screen() {
-  Screen s = picture(Screen(kScreenBytes, 0xAA), [] {
-    const struct {
-      int x, y;
-      const char* text;
-      int ink;
-    } lines[] = {
-        {84, 6, "commands available", 3},    {16, 26, "space bar", 1},
-        {136, 26, "press 3 times to swing", 3}, {152, 38, "1 - starts swing", 3},
-        {152, 50, "2 - selects power", 3},   {152, 62, "3 - selects accuracy", 3},
-        {32, 74, ", 4, 6", 1},               {136, 74, "aims direction of shot", 3},
-        {16, 86, "? or h", 1},               {136, 86, "help menu", 3},
-        {16, 98, "pgup,pgdn, 8,2", 1},       {136, 98, "selects club", 3},
-        {16, 110, "a", 1},                   {136, 110, "all scores- not avail", 3},
-        {16, 122, "esc", 1},                 {136, 122, "abort game- no save", 3},
-        {16, 134, "o", 1},                   {136, 134, "overhead view", 3},
-        {16, 146, "s", 1},                   {136, 146, "save game- not avail", 3},
-        {16, 158, "t", 1},                   {136, 158, "change tune- not avail", 3},
-        {136, 172, "change ball flight time", 3}, {60, 188, "press any key to continue", 3},
-    };
-    for (const auto& l : lines) print_at(l.x, l.y, l.text, l.ink, 2);
-    glyph_at(16, 74, kGlyphArrowLeft, 1, 2);
-    glyph_at(24, 74, kGlyphArrowRight, 1, 2);
-  });
-  for (int x = 16; x <= 21; ++x) set_pixel(s, x, 172, 1);  // minus
-  for (int x = 32; x <= 37; ++x) set_pixel(s, x, 172, 1);  // plus
-  for (int y = 170; y <= 174; ++y) {
-    set_pixel(s, 34, y, 1);
-    set_pixel(s, 35, y, 1);
-  }
-  return s;
 }
 
 TEST_F(Turn, HelpAndOverheadComeBackToTheSceneWithTheCurrentLines) {

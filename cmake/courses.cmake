@@ -1,2 +1,34 @@
-# Course sources are plain text under courses/; the build scrambles them into
-# the course directories the game reads (added with the hole-file tool).
+# Course sources are plain text, one file per hole: courses/<name>/hole<N>.txt
+# with N = 1..18. The build scrambles each with divotcraft-holes into the
+# course directory the game reads: courses/<NAME>/<NAME>.<N> in the build tree.
+file(GLOB COURSE_DIRECTORIES LIST_DIRECTORIES true CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/courses/*)
+
+set(COURSE_FILES)
+foreach(course_dir IN LISTS COURSE_DIRECTORIES)
+  if(NOT IS_DIRECTORY ${course_dir})
+    continue()
+  endif()
+  # Globbing the directory's holes makes the build notice a new hole file.
+  file(GLOB course_holes CONFIGURE_DEPENDS ${course_dir}/hole*.txt)
+  get_filename_component(course_name ${course_dir} NAME)
+  string(TOUPPER ${course_name} course_word)
+  set(out_dir ${CMAKE_BINARY_DIR}/courses/${course_word})
+  foreach(n RANGE 1 18)
+    set(plain ${course_dir}/hole${n}.txt)
+    if(NOT EXISTS ${plain})
+      continue()
+    endif()
+    set(scrambled ${out_dir}/${course_word}.${n})
+    add_custom_command(
+      OUTPUT ${scrambled}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND divotcraft-holes scramble ${plain} -o ${scrambled}
+      DEPENDS ${plain} divotcraft-holes
+      COMMENT "Scrambling ${course_word}.${n}"
+      VERBATIM)
+    list(APPEND COURSE_FILES ${scrambled})
+  endforeach()
+endforeach()
+
+add_custom_target(courses ALL DEPENDS ${COURSE_FILES})

@@ -2,8 +2,37 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "course/hole_data.h"
+
+// A shape has a header and at least three corners.
+inline constexpr int kMaxShapes = kShapeEntries / 4;
+inline constexpr int kMaxOpenCorners = 192;
+inline constexpr int kMaxLoadNotes = 16;
 
 void load_hole(const char* name);
 void advance_hole_name(char* name);
 char unscramble_char(char stored);
 void extend_bounds(int16_t x, int16_t y);
+
+// Loads a hole from a file's bytes already in memory, exactly as load_hole
+// does after opening the file (no notice, no search).
+void load_hole_text(std::string_view bytes);
+
+// What the last load found, for the course tool: the first fault, the line
+// each stored shape was opened on, and the shapes dropped at a table limit.
+struct HoleLoadNote {
+  int line;
+  const char* text;
+};
+
+struct HoleLoadReport {
+  int fault_line;     // 0 when the fault is not on one line
+  const char* fault;  // null when the file loaded
+  int shape_line[kMaxShapes];
+  int note_count;     // notes beyond the table are counted, not kept
+  HoleLoadNote notes[kMaxLoadNotes];
+};
+
+const HoleLoadReport& last_hole_load();

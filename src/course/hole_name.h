@@ -1,0 +1,16 @@
+// Hole-file names: a course word, a point and the hole number (POMPANO.1).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The name's point: the first '.' among its first 9 characters, else
+// position 9 (or the end of a shorter name).
+size_t hole_name_point(std::string_view name);
+
+// The same file inside the course's own directory: POMPANO\POMPANO.1. The
+// point and at most two characters after it are carried over.
+std::string course_directory_name(std::string_view name);
+
+// The name as the game holds it: at most the characters of current_hole_file.
+std::string_view bounded_hole_name(const char* name);

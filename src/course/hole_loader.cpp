@@ -264,7 +264,14 @@ void read_hole(std::string_view bytes) {
     if (game.quit) fail(line.line_number, "a character that cannot be unscrambled");
     read_record(line);
   }
-  if (load.shape.open) drop_open_shape(load.shape.line, "shape dropped: not closed by an e line");
+  if (load.shape.open) {
+    if (game.quit) {
+      hole.shape_entries = load.shape.header;
+      load.shape.open = false;
+    } else {
+      drop_open_shape(load.shape.line, "shape dropped: not closed by an e line");
+    }
+  }
   if (!load.tee_seen) fail(0, "no valid b line (tee)");
   if (!load.pin_seen) fail(0, "no valid h line (pin)");
   place_ball_on_tee();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/game_state.h"
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
 #include "course/scrambler.h"

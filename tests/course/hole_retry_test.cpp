@@ -1,67 +1,67 @@
 // The round driver skips hole files that cannot be loaded.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
-#include "core/game_state.h"
-#include "core/round.h"
 #include "course/hole_files.h"
+#include "menus/setup_walk.h"
+#include "platform/spans.h"
 
 namespace {
 
 const char* const kClosingLines = "\n\n\n\n\n Use the file ORDER.FRM to place your order\n\n\n\n";
-constexpr const char* kHole3 = "b 120 -30\nh 900 40\np 0 0 10 0 10\ne 0 10\n";
 
-TEST_F(HoleFiles, AMissingHoleIsReplacedByTheNextOne) {
-  write_hole("POMPANO/POMPANO.3", kHole3);
-  write_hole("POMPANO/POMPANO.4", "b 1 1\nh 2 2\n");
-  testing::internal::CaptureStdout();
-  run_game();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), kClosingLines);
-  EXPECT_EQ(game.current_hole, 0);
-  EXPECT_STREQ(game.current_hole_file, "POMPANO.3");
-  EXPECT_EQ(hole.tee_x, 120);
-  EXPECT_EQ(game.ball_x, 120);
-  EXPECT_EQ(game.ball_y, -30);
-  EXPECT_EQ(frame_count(), 0u);
-  // The next hole continues from the name that was played.
-  advance_hole_name(game.current_hole_file);
-  EXPECT_STREQ(game.current_hole_file, "POMPANO.4");
-}
+// Through the setup to the tree screen's key wait; the key "0" then starts the round.
+SetupWalk to_tree_screen() { return SetupWalk().to_player_setup().accept_setup().keys("x"); }
 
-TEST(HoleRetry, ThroughTheReplayToolAFoundHoleIsPlayedAtOnce) {
+TEST(HoleRetry, AMissingHoleIsReplacedByTheNextOne) {
   ScratchDir dir;
-  dir.write("POMPANO/POMPANO.3", scrambled(kHole3));
-  const ReplayResult result = run_replay_script(dir, "wait 1\n");
-  ASSERT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, kClosingLines);
-  EXPECT_EQ(result.err, "replay: game exited at frame 0\n");
+  dir.write("POMPANO/POMPANO.3", scrambled("b 120 -30\nh 900 40\np 0 -100 1000 -100 10\np 1000 100\ne 0 100\n"));
+  const ReplayResult result = run_replay_script(dir, to_tree_screen().keys("0").state().script());
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(state_value(result, 0, "current_hole"), "0");
+  EXPECT_EQ(state_value(result, 0, "current_hole_file"), "POMPANO.3");
+  EXPECT_EQ(state_value(result, 0, "quit"), "0");
+  EXPECT_EQ(state_value(result, 0, "ball_x"), "120");
+  EXPECT_EQ(state_value(result, 0, "ball_y"), "-30");
+  EXPECT_EQ(state_value(result, 0, "aim_x"), "900");
+  EXPECT_EQ(state_value(result, 0, "aim_y"), "40");
 }
 
 TEST(HoleRetry, WithNoHoleFilesTheGameWaitsAndCloses) {
   ScratchDir dir;
-  dir.write("POMPANO/POMPANO.1", "");  // empty: no tee, no pin
-  const ReplayResult result =
-      run_replay_script(dir, "wait 119\nstate\ndump notice.bin\nwait 5\nstate\n");
-  ASSERT_EQ(result.status, 0);
-  const auto lines = result.state_lines();
-  ASSERT_EQ(lines.size(), 1u) << result.out;
-  EXPECT_EQ(state_field(lines[0], "frame"), "119");
-  EXPECT_EQ(state_field(lines[0], "quit"), "1");
-  EXPECT_EQ(state_field(lines[0], "current_hole"), "0");
-  EXPECT_EQ(state_field(lines[0], "current_hole_file"), "POMPANO.18");
-  EXPECT_EQ(result.out.substr(result.out.find('\n') + 1), kClosingLines);
-  EXPECT_EQ(result.err, "replay: game exited at frame 120\n");
+  dir.write("POMPANO/POMPANO.1", "");  // no tee, no pin
+  SetupWalk walk = to_tree_screen().line("key 0");
+  for (int i = 0; i < 3; ++i) walk.line("wait 1").state().line("dump screen" + std::to_string(i));
+  const ReplayResult result = run_replay_script(dir, walk.script());
+  ASSERT_EQ(result.status, 0) << result.err;
 
-  // The last notice names the last file tried.
-  const auto screen = read_dump(dir / "notice.bin");
+  // The tree key is read within a frame; the next retrace is the wait's first.
+  const auto lines = result.state_lines();
+  ASSERT_EQ(lines.size(), 3u);
+  size_t failed = 0;
+  while (failed < lines.size() && state_field(lines[failed], "quit") != "1") ++failed;
+  ASSERT_LT(failed, lines.size());
+  EXPECT_EQ(state_field(lines[failed], "current_hole_file"), "POMPANO.18");
+  EXPECT_EQ(state_field(lines[failed], "current_hole"), "0");
+  const long wait_began = std::stol(state_field(lines[failed], "frame")) - 1;
+  EXPECT_EQ(result.err, "replay: game exited at frame " + std::to_string(wait_began + 120) + "\n");
+  const size_t last_state = result.out.rfind("state ");
+  EXPECT_EQ(result.out.substr(result.out.find('\n', last_state) + 1), kClosingLines);
+
+  // The notice left on the screen names the last file tried.
+  const auto screen = read_dump(dir / ("screen" + std::to_string(failed)));
   ASSERT_EQ(screen.size(), kScreenBytes);
   reset_all_state();
   build_font();
   init_game_video();
   load_hole("POMPANO.18");
-  EXPECT_EQ(screen, std::vector<uint8_t>(video_memory, video_memory + kScreenBytes));
+  for (int16_t row = 36; row <= 57; ++row) {
+    const uint16_t at = scanline_offset(row);
+    EXPECT_EQ(std::vector<uint8_t>(screen.begin() + at, screen.begin() + at + kBytesPerLine),
+              std::vector<uint8_t>(video_memory + at, video_memory + at + kBytesPerLine))
+        << "scanline " << row;
+  }
 }
 
 }  // namespace

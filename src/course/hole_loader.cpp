@@ -92,11 +92,11 @@ void show_notice(std::string_view name) {
 }
 
 // Gives the open shape's reserved entries back, so the table holds only
-// closed shapes whatever the file does next.
+// closed shapes whatever the file does next. A null note drops it silently.
 void drop_open_shape(int line, const char* why) {
   hole.shape_entries = load.shape.header;
   load.shape.open = false;
-  note(line, why);
+  if (why) note(line, why);
 }
 
 void read_point_record(const HoleLine& line, int16_t& x, int16_t& y, bool& seen) {
@@ -222,11 +222,11 @@ void read_closing_line(const HoleLine& line) {
   }
 }
 
-bool shape_line(char record) { return record == 'p' || record == 'u' || record == 'e'; }
+bool is_shape_record(char record) { return record == 'p' || record == 'u' || record == 'e'; }
 
 void read_record(const HoleLine& line) {
   const char record = line.length > 0 ? line.text[0] : '\n';
-  if (load.shape.open && !shape_line(record)) {
+  if (load.shape.open && !is_shape_record(record)) {
     fail(line.line_number, "only p, u and e lines may come while a shape is open");
     return;
   }
@@ -264,14 +264,8 @@ void read_hole(std::string_view bytes) {
     if (game.quit) fail(line.line_number, "a character that cannot be unscrambled");
     read_record(line);
   }
-  if (load.shape.open) {
-    if (game.quit) {
-      hole.shape_entries = load.shape.header;
-      load.shape.open = false;
-    } else {
-      drop_open_shape(load.shape.line, "shape dropped: not closed by an e line");
-    }
-  }
+  // After a fault the open shape is part of it and needs no note of its own.
+  if (load.shape.open) drop_open_shape(load.shape.line, game.quit ? nullptr : "shape dropped: not closed by an e line");
   if (!load.tee_seen) fail(0, "no valid b line (tee)");
   if (!load.pin_seen) fail(0, "no valid h line (pin)");
   place_ball_on_tee();

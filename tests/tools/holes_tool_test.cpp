@@ -69,14 +69,12 @@ TEST(HolesTool, ScrambleRefusesWhatTheGameCouldNotRead) {
 TEST(HolesTool, WrongUsageExitsTwo) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{}, {"frob"}, {"scramble"}, {"scramble", "a", "b"},
-                                             {"unscramble", "a", "-o"}, {"check"}}) {
+                                             {"unscramble", "a", "-o"}, {"check"}, {"preview", "HOLE.1"},
+                                             {"preview", "HOLE.1", "-o", "x.png", "--view", "side"}}) {
     const ReplayResult result = holes(args);
     EXPECT_EQ(result.status, 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(result.err.find("usage"), std::string::npos);
   }
-  const ReplayResult preview = holes({"preview", "HOLE.1", "-o", "x.png"});
-  EXPECT_EQ(preview.status, 2);
-  EXPECT_EQ(preview.err, "preview: not available yet\n");
 }
 
 class Check : public ::testing::Test {

@@ -35,6 +35,9 @@ ROUGH, DEEP, CUT, FAIRWAY, SAND, WATER = 6, 0, 2, 10, 4, 1
 # Lengths in yards of the pieces that rough and deep rough bands are cut into.
 ROUGH_PIECE, DEEP_PIECE = {3: 40, 4: 60, 5: 60}, 40
 
+# How far trees keep from the line between tee and flag, in world units.
+SIGHT_CLEARANCE = 11 * UNITS_PER_YARD
+
 # Shapes a tree may stand on.
 TREE_GROUND = (ROUGH, DEEP)
 
@@ -316,6 +319,16 @@ def inside(poly, p):
     return all(cross(poly[i], poly[(i + 1) % n], p) > 0 for i in range(n))
 
 
+def in_sight_line(tee, flag, p):
+    """Whether a tree at p would hide the flag from the tee: a pine's crown
+    reaches about nine yards to each side of its trunk."""
+    (tx, ty), (fx, fy) = tee, flag
+    length = math.dist(tee, flag)
+    along = ((p[0] - tx) * (fx - tx) + (p[1] - ty) * (fy - ty)) / length
+    across = abs((p[0] - tx) * (fy - ty) - (p[1] - ty) * (fx - tx)) / length
+    return 0 < along < length and across < SIGHT_CLEARANCE
+
+
 def overlap(a, b):
     """Separating-axis test for two convex polygons."""
     for poly in (a, b):
@@ -463,7 +476,7 @@ class Layout:
             p = self.point(d, o)
             on_play = any(inside(c, p) for k, c in self.shapes if k not in TREE_GROUND)
             near = any(math.dist(p, q) < 9 * UNITS_PER_YARD for q in trees + [tee, flag])
-            if not on_play and not near:
+            if not on_play and not near and not in_sight_line(tee, flag, p):
                 trees.append(p)
         return trees
 

@@ -1,0 +1,287 @@
+// The caddie plays the game through the replay tool's own script reader: the
+// script comes from a stream whose every refill is a point where the game
+// waits for the caddie. At a turn it forks the whole running program once per
+// swing worth trying, lets each copy play its swing to the next key wait and
+// report back, and feeds the best swing to the game it keeps. What it fed is
+// the script, so the replay tool plays the same round.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <streambuf>
+#include <tuple>
+
+#include "caddie.h"
+#include "core/game_state.h"
+#include "platform/headless/replay.h"
+
+namespace {
+
+constexpr double kGreenDistance = 302.5;
+constexpr size_t kKeptAfterLook = 4;    // swings refined after the first look
+constexpr size_t kKeptAfterRefine = 2;  // swings refined once more
+constexpr double kMissed = 99;          // the value of a copy that never reported
+
+enum class Role { Player, Probe };
+
+struct Caddie {
+  CaddieOptions options;
+  Role role = Role::Player;
+  std::string probe_dir;
+  int report_fd = -1;
+  int16_t probe_hole = 0;
+  std::string probe_commands;
+  std::string script;
+  bool started = false;
+  bool ending = false;
+  int16_t hole = 0;
+  int shot = 0;
+  int total = 0;
+};
+
+Caddie caddie;
+
+// The game waits in a turn's command loop: the swing has not started yet.
+bool in_turn() { return !game.quit && game.meter_running && game.meter_rising && game.meter_pos == 0; }
+
+std::string setup_commands(int16_t level) {
+  const std::string speed(1, static_cast<char>('1' + level / 3));
+  const std::string slice(1, static_cast<char>('1' + level % 3));
+  return "# title, main menu: start game\n"
+         "idle\nkey space\nidle\nkey space\nidle\nkey space\nidle\nkey 3\nidle\n"
+         "# one player on the first course\n"
+         "key 1 enter\nidle\nkey 0\nidle\n"
+         "# player setup: name as it is, speed " + speed + ", slice " + slice + ", accept\n"
+         "key enter\nidle\nkey " + speed + "\nidle\nkey enter\nidle\nkey " + slice +
+         "\nidle\nkey enter\nidle\nkey 1\nidle\n"
+         "# sound screen, palm trees\n"
+         "key x\nidle\nkey 0\nidle\n";
+}
+
+[[noreturn]] void report_and_exit() {
+  Outcome outcome{};
+  outcome.strokes = players[0].strokes[caddie.probe_hole];
+  outcome.finished = !in_turn() || game.current_hole != caddie.probe_hole;
+  outcome.distance = game.aim_distance;
+  outcome.lie_factor = game.lie_factor;
+  outcome.in_sand = game.in_sand;
+  const ssize_t written = ::write(caddie.report_fd, &outcome, sizeof outcome);
+  ::_exit(written == static_cast<ssize_t>(sizeof outcome) ? 0 : 1);
+}
+
+// In the copy: play the swing somewhere its files cannot disturb the round.
+void become_probe(int report_fd, std::string commands) {
+  caddie.role = Role::Probe;
+  caddie.report_fd = report_fd;
+  caddie.probe_hole = game.current_hole;
+  caddie.probe_commands = std::move(commands);
+  if (::chdir(caddie.probe_dir.c_str()) != 0) ::_exit(1);
+  std::FILE* null = std::fopen("/dev/null", "w");
+  if (null) ::dup2(::fileno(null), STDOUT_FILENO);
+}
+
+size_t parallel_copies() {
+  const long cpus = ::sysconf(_SC_NPROCESSORS_ONLN);
+  return cpus > 0 ? static_cast<size_t>(cpus) : 1;
+}
+
+// Plays each swing on its own copy of the game. In a copy this returns early
+// with the role set to Probe.
+std::vector<double> probe(const std::vector<Swing>& swings, int16_t proposed_club) {
+  struct Running {
+    pid_t pid;
+    int fd;
+    size_t index;
+  };
+  std::vector<double> values(swings.size(), kMissed);
+  std::vector<Running> running;
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  size_t next = 0;
+  while (next < swings.size() || !running.empty()) {
+    while (next < swings.size() && running.size() < parallel_copies()) {
+      int fds[2];
+      if (::pipe(fds) != 0) std::exit(1);
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(fds[0]);
+        for (const Running& r : running) ::close(r.fd);
+        become_probe(fds[1], swing_commands(swings[next], proposed_club));
+        return {};
+      }
+      ::close(fds[1]);
+      running.push_back({pid, fds[0], next++});
+    }
+    const Running done = running.front();
+    running.erase(running.begin());
+    Outcome outcome{};
+    if (::read(done.fd, &outcome, sizeof outcome) == static_cast<ssize_t>(sizeof outcome)) {
+      values[done.index] = expected_strokes(outcome);
+    }
+    ::close(done.fd);
+    ::waitpid(done.pid, nullptr, 0);
+  }
+  return values;
+}
+
+using SwingKey = std::tuple<int16_t, int, int, int, int>;
+
+SwingKey key_of(const Swing& s) { return {s.club, s.turns, s.fine, s.power_frames, s.accuracy_frames}; }
+
+struct Search {
+  std::map<SwingKey, double> tried;
+  std::vector<std::pair<double, Swing>> ranked;  // best first
+
+  // Tries the swings not tried yet; false in a copy of the game.
+  bool look(const std::vector<Swing>& swings, int16_t proposed_club) {
+    std::vector<Swing> fresh;
+    for (const Swing& s : swings) {
+      if (tried.emplace(key_of(s), kMissed).second) fresh.push_back(s);
+    }
+    const std::vector<double> values = probe(fresh, proposed_club);
+    if (caddie.role == Role::Probe) return false;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      tried[key_of(fresh[i])] = values[i];
+      ranked.emplace_back(values[i], fresh[i]);
+    }
+    // Equal values keep the order they were found in.
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return true;
+  }
+
+  std::vector<Swing> best(size_t count) const {
+    std::vector<Swing> out;
+    for (size_t i = 0; i < ranked.size() && i < count; ++i) out.push_back(ranked[i].second);
+    return out;
+  }
+};
+
+// The best swing from this turn, found in three widening-to-narrowing looks.
+// In a copy of the game it returns at once (the copy plays its own swing).
+std::pair<Swing, double> choose_swing(const TurnView& turn) {
+  Search search;
+  if (!search.look(first_swings(turn), turn.club)) return {};
+  for (const Swing& s : search.best(kKeptAfterLook)) {
+    if (!search.look(nearby_swings(s, turn, 1), turn.club)) return {};
+  }
+  for (const Swing& s : search.best(kKeptAfterRefine)) {
+    if (!search.look(nearby_swings(s, turn, 2), turn.club)) return {};
+  }
+  return {search.ranked.front().second, search.ranked.front().first};
+}
+
+std::string describe(const Swing& s, double value) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "# hole %d shot %d: club %d, turns %d, fine %d, power after %d, accuracy after %d; "
+                "expect %.2f\n",
+                caddie.hole + 1, caddie.shot, s.club, s.turns, s.fine, s.power_frames,
+                s.accuracy_frames, value);
+  return text;
+}
+
+// Notes every hole the game has moved past.
+std::string close_holes() {
+  std::string notes;
+  while (caddie.hole < game.current_hole || (caddie.hole < caddie.options.holes && !in_turn())) {
+    const int strokes = players[0].strokes[caddie.hole];
+    caddie.total += strokes;
+    std::cerr << "caddie: hole " << caddie.hole + 1 << ": " << strokes << '\n';
+    notes += "# hole " + std::to_string(caddie.hole + 1) + ": " + std::to_string(strokes) + " strokes\n";
+    ++caddie.hole;
+    caddie.shot = 0;
+    if (caddie.hole >= 18) break;
+  }
+  return notes;
+}
+
+// The next commands for the game; empty when the round is over.
+std::string next_commands() {
+  if (!caddie.started) {
+    caddie.started = true;
+    return setup_commands(caddie.options.level);
+  }
+  if (caddie.ending) return {};
+  std::string out = close_holes();
+  if (!in_turn() || caddie.hole >= caddie.options.holes) {
+    caddie.ending = true;
+    return out + "# the round as played: " + std::to_string(caddie.total) + " strokes\nstate\n";
+  }
+  const TurnView turn{game.club, game.swing_speed, game.aim_distance, game.aim_distance < kGreenDistance};
+  ++caddie.shot;
+  const auto [swing, value] = choose_swing(turn);
+  if (caddie.role == Role::Probe) return caddie.probe_commands;
+  return out + describe(swing, value) + swing_commands(swing, turn.club);
+}
+
+class CaddieInput : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (caddie.role == Role::Probe) report_and_exit();
+    text_ = next_commands();
+    if (caddie.role == Role::Player) caddie.script += text_;
+    if (text_.empty()) return traits_type::eof();
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+int run_caddie(const CaddieOptions& options) {
+  namespace fs = std::filesystem;
+  caddie = Caddie{};
+  caddie.options = options;
+  std::error_code error;
+  // The game runs in its own directory; the script goes where it was asked for.
+  const fs::path script_path = fs::absolute(options.script_path, error);
+  const fs::path course = fs::absolute(options.course_dir, error);
+  if (error || !fs::is_directory(course)) {
+    std::cerr << "caddie: no course directory " << options.course_dir << '\n';
+    return 2;
+  }
+  // The game plays in a fresh directory, as a replay of the script will.
+  std::string pattern = (fs::temp_directory_path() / "caddie.XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    std::cerr << "caddie: cannot make a working directory\n";
+    return 2;
+  }
+  const fs::path work = pattern;
+  caddie.probe_dir = (work / "probe").string();
+  fs::create_directory(caddie.probe_dir, error);
+  fs::create_directory(work / "play", error);
+  fs::create_directory_symlink(course, work / "play" / "POMPANO", error);
+  fs::create_directory_symlink(course, fs::path(caddie.probe_dir) / "POMPANO", error);
+
+  CaddieInput input;
+  std::streambuf* const saved = std::cin.rdbuf(&input);
+  ReplayOptions replay;
+  replay.script = "-";
+  replay.dir = (work / "play").string();
+  const int status = run_replay(replay);
+  if (caddie.role == Role::Probe) report_and_exit();
+  std::cin.rdbuf(saved);
+  fs::remove_all(work, error);
+
+  std::ofstream out(script_path);
+  out << "# divotcraft-caddie: level " << options.level << ", " << caddie.hole << " holes\n"
+      << caddie.script;
+  if (!out) {
+    std::cerr << "caddie: cannot write " << options.script_path << '\n';
+    return 2;
+  }
+  std::cerr << "caddie: " << caddie.hole << " holes in " << caddie.total << " strokes\n";
+  return status;
+}

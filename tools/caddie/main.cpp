@@ -1,0 +1,47 @@
+// divotcraft-caddie: plays a round of POMPANO and writes its replay script.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "caddie.h"
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: divotcraft-caddie --course DIR [--level 0-8] [--holes 1-18] -o SCRIPT\n"
+               "  DIR holds the scrambled hole files of POMPANO\n";
+  return 2;
+}
+
+bool read_number(const char* text, int low, int high, int& value) {
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  if (!end || *end || n < low || n > high) return false;
+  value = static_cast<int>(n);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CaddieOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return usage();
+    const char* value = argv[++i];
+    int n = 0;
+    if (arg == "--course") {
+      options.course_dir = value;
+    } else if (arg == "-o") {
+      options.script_path = value;
+    } else if (arg == "--level" && read_number(value, 0, 8, n)) {
+      options.level = static_cast<int16_t>(n);
+    } else if (arg == "--holes" && read_number(value, 1, 18, n)) {
+      options.holes = n;
+    } else {
+      return usage();
+    }
+  }
+  if (options.course_dir.empty() || options.script_path.empty()) return usage();
+  return run_caddie(options);
+}

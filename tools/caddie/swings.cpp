@@ -16,12 +16,14 @@ constexpr double kGreenDistance = 302.5;
 constexpr double kFringePutt = 700;   // putting from off the green is worth a look inside this
 constexpr double kFullReach = 3300;   // a long shot from a perfect lie, in world units
 
-int max_power_frames(int16_t speed) { return kFullPower / speed; }
+// A press p frames after the first one finds the arrow at (p - 1) * speed: the
+// press is read on the frame after the one it arrives in.
+int max_power_frames(int16_t speed) { return kFullPower / speed + 1; }
 
 // The accuracy press nearest the zero mark after a power press at frame p:
-// the arrow stands at p * speed - 5 - a * speed after a frames.
+// a frames later the arrow stands at (p - 1) * speed - 5 - a * speed.
 int perfect_accuracy_frames(int power_frames, int16_t speed) {
-  const int drop = power_frames * speed - kPowerMarkDrop;
+  const int drop = (power_frames - 1) * speed - kPowerMarkDrop;
   int best = 1;
   for (int a = 1; a <= drop / speed + 1; ++a) {
     const int left = drop - a * speed;

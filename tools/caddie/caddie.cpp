@@ -133,23 +133,42 @@ std::vector<double> probe(const std::vector<Swing>& swings, int16_t proposed_clu
 
 using SwingKey = std::tuple<int16_t, int, int, int, int>;
 
+// The swing itself and the swing with either press a frame early or late.
+std::vector<Swing> timing_variants(const Swing& s) {
+  std::vector<Swing> out{s, s, s, s, s};
+  out[1].power_frames -= 1;
+  out[2].power_frames += 1;
+  out[3].accuracy_frames += 1;
+  out[4].accuracy_frames = std::max(1, s.accuracy_frames - 1);
+  out[1].power_frames = std::max(1, out[1].power_frames);
+  return out;
+}
+
 SwingKey key_of(const Swing& s) { return {s.club, s.turns, s.fine, s.power_frames, s.accuracy_frames}; }
 
 struct Search {
   std::map<SwingKey, double> tried;
   std::vector<std::pair<double, Swing>> ranked;  // best first
 
-  // Tries the swings not tried yet; false in a copy of the game.
+  // Tries the swings not tried yet; false in a copy of the game. A swing is
+  // judged with the presses a frame early and late too, so that the caddie
+  // picks shots a player can repeat rather than ones that only work to the frame.
   bool look(const std::vector<Swing>& swings, int16_t proposed_club) {
-    std::vector<Swing> fresh;
+    std::vector<Swing> fresh, played;
     for (const Swing& s : swings) {
-      if (tried.emplace(key_of(s), kMissed).second) fresh.push_back(s);
+      if (!tried.emplace(key_of(s), kMissed).second) continue;
+      fresh.push_back(s);
+      for (const Swing& variant : timing_variants(s)) played.push_back(variant);
     }
-    const std::vector<double> values = probe(fresh, proposed_club);
+    const std::vector<double> values = probe(played, proposed_club);
     if (caddie.role == Role::Probe) return false;
+    const size_t per_swing = played.size() / std::max<size_t>(1, fresh.size());
     for (size_t i = 0; i < fresh.size(); ++i) {
-      tried[key_of(fresh[i])] = values[i];
-      ranked.emplace_back(values[i], fresh[i]);
+      double sum = 0;
+      for (size_t k = 0; k < per_swing; ++k) sum += values[i * per_swing + k];
+      const double value = sum / static_cast<double>(per_swing);
+      tried[key_of(fresh[i])] = value;
+      ranked.emplace_back(value, fresh[i]);
     }
     // Equal values keep the order they were found in.
     std::stable_sort(ranked.begin(), ranked.end(),

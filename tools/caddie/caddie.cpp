@@ -27,6 +27,7 @@ constexpr double kGreenDistance = 302.5;
 constexpr size_t kKeptAfterLook = 4;    // swings refined after the first look
 constexpr size_t kKeptAfterRefine = 2;  // swings refined once more
 constexpr double kMissed = 99;          // the value of a copy that never reported
+constexpr int kTimingSlack = 2;         // frames either way a swing must stand up to
 
 enum class Role { Player, Probe };
 
@@ -133,14 +134,20 @@ std::vector<double> probe(const std::vector<Swing>& swings, int16_t proposed_clu
 
 using SwingKey = std::tuple<int16_t, int, int, int, int>;
 
-// The swing itself and the swing with either press a frame early or late.
+// The swing itself and the swing with either press up to kTimingSlack frames
+// early or late.
 std::vector<Swing> timing_variants(const Swing& s) {
-  std::vector<Swing> out{s, s, s, s, s};
-  out[1].power_frames -= 1;
-  out[2].power_frames += 1;
-  out[3].accuracy_frames += 1;
-  out[4].accuracy_frames = std::max(1, s.accuracy_frames - 1);
-  out[1].power_frames = std::max(1, out[1].power_frames);
+  std::vector<Swing> out{s};
+  for (int d = 1; d <= kTimingSlack; ++d) {
+    for (int sign : {-1, 1}) {
+      Swing power = s;
+      power.power_frames = std::max(1, s.power_frames + sign * d);
+      out.push_back(power);
+      Swing accuracy = s;
+      accuracy.accuracy_frames = std::max(1, s.accuracy_frames + sign * d);
+      out.push_back(accuracy);
+    }
+  }
   return out;
 }
 
@@ -151,7 +158,7 @@ struct Search {
   std::vector<std::pair<double, Swing>> ranked;  // best first
 
   // Tries the swings not tried yet; false in a copy of the game. A swing is
-  // judged with the presses a frame early and late too, so that the caddie
+  // judged with its presses a little early and late too, so that the caddie
   // picks shots a player can repeat rather than ones that only work to the frame.
   bool look(const std::vector<Swing>& swings, int16_t proposed_club) {
     std::vector<Swing> fresh, played;

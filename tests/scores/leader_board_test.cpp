@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "support/machine_fixture.h"
 #include "support/replay_run.h"
+#include "scores/board_screen.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ void press_a_key(bool) { push_key(' '); }
 void no_peek(bool) {}
 void no_speaker(bool, uint16_t) {}
 constexpr Backend kPatientPlayer{press_a_key, no_peek, no_speaker};
-
-struct Row {
-  const char* name;
-  const char* course;  // as shown
-  int difficulty;
-  int total;
-  int handicap;
-};
 
 class LeaderBoard : public FreshMachine {
  protected:
@@ -72,32 +65,6 @@ class LeaderBoard : public FreshMachine {
   }
   static void clear_video() { std::memset(video_memory, 0, kScreenBytes); }
 
-  // The expected board, drawn from the texts and columns of the screen; a
-  // blank cell draws as background, so numbers are right-aligned texts.
-  static std::vector<uint8_t> expected_board(const std::vector<Row>& rows) {
-    std::vector<uint8_t> saved(video_memory, video_memory + kScreenBytes);
-    std::memset(video_memory, 0, kScreenBytes);
-    print_at(80, 20, "vorlan leader board", 3, 0);
-    print_at(4, 40, "rank name    course  level score hcap", 1, 0);
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const int y = 60 + 12 * static_cast<int>(i);
-      char text[32];
-      std::snprintf(text, sizeof text, "%zu", i + 1);
-      print_at(16, y, text, 3, 0);
-      print_at(44, y, rows[i].name, 3, 0);
-      print_at(108, y, rows[i].course, 3, 0);
-      std::snprintf(text, sizeof text, "%d", rows[i].difficulty);
-      print_at(188, y, text, 3, 0);
-      std::snprintf(text, sizeof text, "%3d", rows[i].total);
-      print_at(228, y, text, 3, 0);
-      std::snprintf(text, sizeof text, "%4d", rows[i].handicap);
-      print_at(260, y, text, 3, 0);
-    }
-    print_at(40, 180, "press any key to clear terminal", 2, 0);
-    std::vector<uint8_t> board(video_memory, video_memory + kScreenBytes);
-    std::memcpy(video_memory, saved.data(), kScreenBytes);
-    return board;
-  }
   static void expect_board(const std::vector<Row>& rows) {
     const std::vector<uint8_t> expected = expected_board(rows);
     for (size_t i = 0; i < expected.size(); ++i) {

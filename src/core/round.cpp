@@ -160,6 +160,14 @@ void play_round() {
   }
 }
 
+// Text mode and the closing lines, whichever way the game ended.
+void leave_to_console() {
+  set_text_mode();
+  console_print("\n\n\n\n");
+  console_print("\n Use the file ORDER.FRM to place your order");
+  console_print("\n\n\n\n");
+}
+
 }  // namespace
 
 void choose_next_player() {
@@ -200,16 +208,19 @@ void run_game() {
   flush_keys();
   game.quit = 0;
   init_game_video();
-  run_title_sequence();
-  if (!game.quit) {
-    set_view_window();
-    run_setup_menus();
+  // A closed window ends the game at once, but still through the console exit.
+  try {
+    run_title_sequence();
+    if (!game.quit) {
+      set_view_window();
+      run_setup_menus();
+    }
+    play_round();
+  } catch (const ProgramEnd&) {
+    leave_to_console();
+    throw;
   }
-  play_round();
-  set_text_mode();
-  console_print("\n\n\n\n");
-  console_print("\n Use the file ORDER.FRM to place your order");
-  console_print("\n\n\n\n");
+  leave_to_console();
 }
 
 void reset_all_state() {

@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "title/settings.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void show_entry(int rank, const LeaderBoardEntry& entry) {
 void show_leader_board(const LeaderBoard& board) {
   set_menu_palette();
   fill_rows(0, kScreenBytes, 0, 1, solid_fill(kBackground));
-  show_text(80, 20, "vorlan leader board");
+  show_text(80, 20, kLeaderBoardTitle);
   print_at(4, 40, "rank name    course  level score hcap", kHeaderColour, kBackground);
   for (int16_t i = 0; i < board.count; ++i) show_entry(i + 1, board.entries[i]);
   print_at(40, 180, "press any key to clear terminal", kPromptColour, kBackground);

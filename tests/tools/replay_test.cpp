@@ -46,8 +46,8 @@ TEST(Replay, EmptyScriptRunsUntilTheGameWantsAKey) {
   const ReplayResult result = run_replay_script(dir, "");
   ASSERT_EQ(result.status, 0) << result.err;
   // The first screen waits for a key, and the run ends there as if the
-  // window were closed: no closing lines.
-  EXPECT_EQ(result.out, "");
+  // window were closed: through the console exit.
+  EXPECT_EQ(result.out, "\n\n\n\n\n Use the file ORDER.FRM to place your order\n\n\n\n");
   EXPECT_TRUE(result.err.rfind("replay: script ended at frame ", 0) == 0) << result.err;
 }
 

@@ -253,4 +253,21 @@ TEST_F(TurnReplay, OnTheGreenTheInsetFeetAndThePutter) {
   EXPECT_TRUE(same_screen(shown, expected));
 }
 
+// The club is proposed before the turn sets the player's skill, so it divides
+// by the factor of the previous turn: 1.0 on the first turn of the game.
+TEST_F(TurnReplay, ClubProposalUsesThePreviousTurnsSkill) {
+  hole("; 250 yards\n"
+       "b 0 0\n"
+       "h 0 3000\n"
+       "p -600 -240 600 -240 10\n"
+       "p 600 3300\n"
+       "e -600 3300\n");
+  const ReplayResult r = run("state\nkey space\nidle\nstate\n");
+  EXPECT_EQ(field(r, 0, "level"), "0");
+  EXPECT_EQ(field(r, 0, "club"), "2") << "3001 units at full skill: the 3 iron";
+  EXPECT_EQ(field(r, 0, "power_factor"), "0.879999995") << "set by the turn, after the proposal";
+  EXPECT_EQ(field(r, 1, "ball_y"), "0") << "the swing ran out";
+  EXPECT_EQ(field(r, 1, "club"), "0") << "3001 units at skill 0.88 reach past 3400: the driver";
+}
+
 }  // namespace

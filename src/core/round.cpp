@@ -116,7 +116,7 @@ void play_turns() {
     if (game.quit) break;
     game.last_shooter = game.current_player;
     compute_aim();
-    current_player_record().distance = static_cast<int16_t>(game.aim_distance);
+    current_player_record().distance = trunc16(game.aim_distance);
     close_hole_when_due();
     all_finished = all_players_finished();
   }
@@ -133,7 +133,7 @@ void play_hole() {
   compute_aim();
   for (int16_t i = 0; i < game.player_count; ++i) {
     players[i].finished = 0;
-    players[i].distance = static_cast<int16_t>(game.aim_distance);
+    players[i].distance = trunc16(game.aim_distance);
     players[i].ball_x = hole.tee_x;
     players[i].ball_y = hole.tee_y;
   }

@@ -67,13 +67,19 @@ TEST(Replay, ScriptErrorsNameTheLine) {
                                      {"key nosuchkey\n", "line 1"},
                                      {"wait\n", "line 1"},
                                      {"\n\nkey 256\n", "line 3"},
-                                     {"dump\n", "line 1"}}) {
+                                     {"dump\n", "line 1"},
+                                     {"wait 5x\n", "line 1"},
+                                     {"state\nwait 1e3\n", "line 2"},
+                                     {"wait 0x10\n", "line 1"}}) {
     const ReplayResult result = run_replay_script(dir, script);
     EXPECT_EQ(result.status, 2) << script;
     EXPECT_NE(result.err.find(line), std::string::npos) << result.err;
   }
   const ReplayResult missing = run_command({DIVOTCRAFT_REPLAY, (dir / "none.txt").string()});
   EXPECT_EQ(missing.status, 2);
+  const ReplayResult unreadable = run_command({DIVOTCRAFT_REPLAY, dir.path().string()});
+  EXPECT_EQ(unreadable.status, 2) << "a directory is no script";
+  EXPECT_NE(unreadable.err.find("line 1"), std::string::npos) << unreadable.err;
 }
 
 TEST(Replay, PassingTheFrameLimitExitsThree) {
@@ -107,7 +113,8 @@ TEST(Replay, KeyTokens) {
       {"esc", 0x1B}, {"backspace", 8}, {"tab", 9},     {"up", 0xC8},    {"down", 0xD0},
       {"left", 0xCB}, {"right", 0xCD}, {"home", 0xC7}, {"end", 0xCF},   {"pgup", 0xC9},
       {"pgdn", 0xD1}, {"201", 201},    {"0xC9", 0xC9}, {"0", '0'},      {"256", -1},
-      {"0x", -1},    {"foo", -1},     {"12a", -1},
+      {"0x", -1},    {"foo", -1},     {"12a", -1},     {"+5", -1},      {"-0", -1},
+      {"0x+A", -1},  {"0x-1", -1},    {"0x1f", 0x1F},  {"007", 7},
   };
   for (const Case& c : cases) {
     const auto code = parse_key(c.token);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -50,6 +51,26 @@ struct Runner {
 
 Runner runner;
 
+// Digits only: no sign, blank or trailing text slips through as a number.
+std::optional<uint64_t> parse_number(std::string_view digits, int base) {
+  constexpr size_t kMaxDigits = 18;
+  if (digits.empty() || digits.size() > kMaxDigits) return std::nullopt;
+  uint64_t value = 0;
+  for (char c : digits) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    int digit = 0;
+    if (std::isdigit(u)) {
+      digit = c - '0';
+    } else if (base == 16 && std::isxdigit(u)) {
+      digit = std::tolower(u) - 'a' + 10;
+    } else {
+      return std::nullopt;
+    }
+    value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+  }
+  return value;
+}
+
 [[noreturn]] void fail(const std::string& what) {
   throw ScriptError{"line " + std::to_string(runner.line_number) + ": " + what};
 }
@@ -89,11 +110,13 @@ bool run_command(const std::string& line) {
   std::string command;
   words >> command;
   if (command == "wait") {
-    long long n = -1;
-    if (!(words >> n) || n < 0) fail("wait needs a count");
+    std::string count, extra;
+    words >> count;
+    const auto n = parse_number(count, 10);
+    if (!n || words >> extra) fail("wait needs a count");
     runner.waiting = Waiting::Frames;
-    runner.until_frame = frame_count() + static_cast<uint64_t>(n);
-    return n == 0;
+    runner.until_frame = frame_count() + *n;
+    return *n == 0;
   }
   if (command == "idle") {
     runner.waiting = Waiting::Idle;
@@ -135,6 +158,10 @@ void advance() {
       return;
     }
     runner.waiting = Waiting::Nothing;
+  }
+  if (runner.script->bad()) {
+    ++runner.line_number;
+    fail("cannot read the script");
   }
   runner.running = false;
   runner.exhausted = true;
@@ -191,17 +218,9 @@ std::optional<uint8_t> parse_key(std::string_view token) {
     if (key.name == token) return key.code;
   }
   const bool hex = token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
-  const std::string digits(hex ? token.substr(2) : token);
-  if (digits.empty() || digits.size() > 4) return std::nullopt;
-  size_t used = 0;
-  unsigned long value = 0;
-  try {
-    value = std::stoul(digits, &used, hex ? 16 : 10);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (used != digits.size() || value > 0xFF) return std::nullopt;
-  return static_cast<uint8_t>(value);
+  const auto value = parse_number(hex ? token.substr(2) : token, hex ? 16 : 10);
+  if (!value || *value > 0xFF) return std::nullopt;
+  return static_cast<uint8_t>(*value);
 }
 
 int run_replay(const ReplayOptions& options) {

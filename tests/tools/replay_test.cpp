@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <sstream>
 
 #include "platform/headless/replay.h"
@@ -125,6 +130,95 @@ TEST(Replay, KeyTokens) {
       EXPECT_EQ(*code, c.code) << c.token;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A driver on the other end of two pipes: it writes a few commands, reads the
+// state line they produce, and only then decides what to write next.
+class PipedReplay {
+ public:
+  explicit PipedReplay(const ScratchDir& dir) {
+    int to_game[2], from_game[2];
+    if (::pipe(to_game) != 0 || ::pipe(from_game) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(to_game[0], 0);
+      ::dup2(from_game[1], 1);
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 2);
+      for (int fd : {to_game[0], to_game[1], from_game[0], from_game[1], null}) ::close(fd);
+      ::execl(DIVOTCRAFT_REPLAY, DIVOTCRAFT_REPLAY, "--dir", dir.path().c_str(), "-", nullptr);
+      ::_exit(127);
+    }
+    ::close(to_game[0]);
+    ::close(from_game[1]);
+    in_ = to_game[1];
+    out_ = from_game[0];
+  }
+  ~PipedReplay() {
+    close_input();
+    if (out_ >= 0) ::close(out_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  void write(const std::string& commands) const {
+    ASSERT_EQ(::write(in_, commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+  }
+  // One line of output; "" if none comes (the game would be reading ahead).
+  std::string read_line() {
+    for (;;) {
+      const size_t end = pending_.find('\n');
+      if (end != std::string::npos) {
+        std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        return line;
+      }
+      pollfd ready{out_, POLLIN, 0};
+      constexpr int kPatienceMs = 30000;  // only guards against a hang
+      if (::poll(&ready, 1, kPatienceMs) <= 0) return "";
+      char chunk[4096];
+      const ssize_t got = ::read(out_, chunk, sizeof chunk);
+      if (got <= 0) return "";
+      pending_.append(chunk, static_cast<size_t>(got));
+    }
+  }
+  void close_input() {
+    if (in_ >= 0) ::close(in_);
+    in_ = -1;
+  }
+  int finish() {
+    close_input();
+    int raw = 0;
+    ::waitpid(pid_, &raw, 0);
+    pid_ = -1;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string pending_;
+};
+
+TEST(Replay, ADriverInterleavesCommandsAndStateLinesThroughAPipe) {
+  ScratchDir dir;
+  PipedReplay game(dir);
+  std::vector<std::string> lines;
+  game.write("idle\nstate\n");
+  lines.push_back(game.read_line());
+  ASSERT_EQ(state_field(lines.back(), "palette"), "game") << lines.back();
+  // The opening scene waits for a key; the driver answers only after it has seen that.
+  game.write("key space\nidle\nstate\n");
+  lines.push_back(game.read_line());
+  EXPECT_EQ(state_field(lines.back(), "palette"), "menu") << lines.back();
+  game.write("wait 3\nstate\n");
+  lines.push_back(game.read_line());
+  EXPECT_EQ(game.finish(), 0);
+
+  const ReplayResult whole = run_replay_script(dir, "idle\nstate\nkey space\nidle\nstate\nwait 3\nstate\n");
+  EXPECT_EQ(lines, whole.state_lines()) << "the pipe changes nothing of the run";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/game_state.h"
 #include "sound/speaker_recorder.h"
 #include "support/machine_fixture.h"
@@ -82,6 +85,57 @@ TEST_F(Sound, GiveUpTuneNeedsItsOwnOption) {
     speaker.clear();
     play_give_up_tune();
     EXPECT_EQ(speaker.tones().size(), options == kSoundGiveUp ? 17u : 0u) << int(options);
+  }
+}
+
+// Every note of every tune, as the note table and the tune texts give them.
+struct NoteHz {
+  char symbol;
+  int hz;
+};
+constexpr NoteHz kNoteTable[] = {
+    {'0', 110}, {'1', 123}, {'2', 131}, {'3', 147}, {'4', 165}, {'5', 175}, {'6', 196},
+    {'a', 220}, {'b', 247}, {'c', 262}, {'d', 294}, {'e', 330}, {'f', 349}, {'g', 392},
+    {'A', 440}, {'B', 494}, {'C', 524}, {'D', 587}, {'E', 659},
+};
+
+// The sound of a tune text: one 6-frame step per character.
+std::vector<SpeakerEvent> expected_tune(const std::string& text, uint64_t start) {
+  std::vector<SpeakerEvent> events;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '.') continue;
+    int hz = 3500;
+    for (const NoteHz& note : kNoteTable) {
+      if (note.symbol == text[i]) hz = note.hz;
+    }
+    const uint64_t frame = start + 6 * i;
+    events.push_back({frame, true, static_cast<uint16_t>(1190000 / hz)});
+    events.push_back({frame + 6, false, 0});
+  }
+  return events;
+}
+
+TEST_F(Sound, EveryTuneSoundsItsNotesInOrder) {
+  game.SoundOptions = kSoundTreeHit | kSoundBallHit | kSoundGiveUp;
+  SpeakerRecorder speaker;
+  const std::string a = "CCCBDDCCBBCCggeeddccee..eeeeeeeedddfeeeeeeeeeeee";
+  const std::string b = "ccc.ccc..eeddcceee.eee..ggffeefff.fff";
+  const std::string c = "66cccc.ccdddd.ddeeggeecccc..AA....ddddffeeeeeecccccc";
+  const std::string give_up = "222.222.222.00000000";
+  const std::string scale = "0123456abcdefgABCDE";
+  struct Case {
+    std::string text;
+    void (*play)();
+  } cases[] = {
+      {b, play_holing_tune}, {a, play_holing_tune}, {b, play_holing_tune}, {c, play_holing_tune},
+      {give_up, play_give_up_tune}, {scale, [] { play_tune("0123456abcdefgABCDE"); }},
+  };
+  for (const Case& tune : cases) {
+    speaker.clear();
+    const uint64_t start = frame_count();
+    tune.play();
+    EXPECT_EQ(speaker.events(), expected_tune(tune.text, start)) << tune.text;
+    EXPECT_EQ(frame_count() - start, 6 * tune.text.size()) << tune.text;
   }
 }
 

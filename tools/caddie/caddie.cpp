@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double kGreenDistance = 302.5;
 constexpr size_t kKeptAfterLook = 4;    // swings refined after the first look
 constexpr size_t kKeptAfterRefine = 2;  // swings refined once more
 constexpr double kMissed = 99;          // the value of a copy that never reported
@@ -214,7 +213,8 @@ std::string describe(const Swing& s, double value) {
   return text;
 }
 
-// Notes every hole the game has moved past.
+// Notes every hole the game has moved past; once no turn follows, the round
+// is over and the hole being played is done too.
 std::string close_holes() {
   std::string notes;
   while (caddie.hole < game.current_hole || (caddie.hole < caddie.options.holes && !in_turn())) {
@@ -224,7 +224,7 @@ std::string close_holes() {
     notes += "# hole " + std::to_string(caddie.hole + 1) + ": " + std::to_string(strokes) + " strokes\n";
     ++caddie.hole;
     caddie.shot = 0;
-    if (caddie.hole >= 18) break;
+    if (caddie.hole >= kHoles) break;
   }
   return notes;
 }
@@ -286,10 +286,15 @@ int run_caddie(const CaddieOptions& options) {
   }
   const fs::path work = pattern;
   caddie.probe_dir = (work / "probe").string();
-  fs::create_directory(caddie.probe_dir, error);
-  fs::create_directory(work / "play", error);
-  fs::create_directory_symlink(course, work / "play" / "POMPANO", error);
-  fs::create_directory_symlink(course, fs::path(caddie.probe_dir) / "POMPANO", error);
+  for (const fs::path& dir : {work / "play", fs::path(caddie.probe_dir)}) {
+    fs::create_directory(dir, error);
+    if (!error) fs::create_directory_symlink(course, dir / "POMPANO", error);
+    if (error) {
+      std::cerr << "caddie: cannot prepare " << dir.string() << '\n';
+      fs::remove_all(work, error);
+      return 2;
+    }
+  }
 
   CaddieInput input;
   std::streambuf* const saved = std::cin.rdbuf(&input);

@@ -25,6 +25,9 @@ struct Outcome {
   int16_t in_sand;
 };
 
+// The ball is on the green inside this distance from the pin (world units).
+inline constexpr double kGreenDistance = 302.5;
+
 // The turn the game is waiting in when a swing is chosen.
 struct TurnView {
   int16_t club;  // the proposed club

@@ -12,7 +12,6 @@ constexpr int16_t kPutter = 10;
 constexpr int kFineLimit = 16;
 constexpr int kFullPower = 120;       // meter position of a full swing
 constexpr int kPowerMarkDrop = 5;     // the arrow's jump after the power press
-constexpr double kGreenDistance = 302.5;
 constexpr double kFringePutt = 700;   // putting from off the green is worth a look inside this
 constexpr double kFullReach = 3300;   // a long shot from a perfect lie, in world units
 

@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <png.h>
+
+#include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/headless/replay.h"
 #include "support/replay_run.h"
@@ -219,6 +224,68 @@ TEST(Replay, ADriverInterleavesCommandsAndStateLinesThroughAPipe) {
 
   const ReplayResult whole = run_replay_script(dir, "idle\nstate\nkey space\nidle\nstate\nwait 3\nstate\n");
   EXPECT_EQ(lines, whole.state_lines()) << "the pipe changes nothing of the run";
+}
+
+}  // namespace
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;  // 0xRRGGBB
+};
+
+Picture read_png(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Picture picture;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return picture;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return picture;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  for (size_t i = 0; i + 2 < bytes.size(); i += 3) {
+    picture.rgb.push_back((uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2]);
+  }
+  return picture;
+}
+
+// The first pixel whose colour is not the palette colour of the dump's pixel, or "".
+std::string shot_mismatch(const Picture& shot, const std::vector<uint8_t>& dump, const uint32_t (&palette)[4]) {
+  if (shot.width != 320 || shot.height != 200) return "size " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      if (shot.rgb[static_cast<size_t>(y * 320 + x)] != palette[dump_pixel(dump, x, y)]) {
+        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return "";
+}
+
+TEST(Replay, ShotShowsTheScreenThroughTheCurrentPalette) {
+  constexpr uint32_t kGame[4] = {0x00AA00, 0x00AAAA, 0xAA00AA, 0xAAAAAA};
+  constexpr uint32_t kMenu[4] = {0x000000, 0x00AA00, 0xAA0000, 0xAA5500};
+  constexpr uint32_t kEga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                 0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  ScratchDir dir;
+  // The title picture in the game palette, the first notice in the menu
+  // palette, then the display test's bars.
+  const ReplayResult result = run_replay_script(
+      dir, "idle\nshot title.png\ndump title.bin\nkey space\nwait 2\nshot notice.png\ndump notice.bin\n"
+           "idle\nkey space\nidle\nkey space\nidle\nkey 1\nidle\nkey space\nidle\nkey space\nidle\n"
+           "key t\nwait 60\nshot bars.png\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(shot_mismatch(read_png(dir / "title.png"), read_dump(dir / "title.bin"), kGame), "");
+  EXPECT_EQ(shot_mismatch(read_png(dir / "notice.png"), read_dump(dir / "notice.bin"), kMenu), "");
+  const Picture bars = read_png(dir / "bars.png");
+  ASSERT_EQ(bars.width, 640);
+  ASSERT_EQ(bars.height, 350);
+  for (int y = 0; y < 350; ++y) {
+    for (int x : {0, 321, 639}) ASSERT_EQ(bars.rgb[static_cast<size_t>(y * 640 + x)], kEga[y / 22]) << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -97,6 +97,14 @@ TEST(Caddie, RefusesWrongUse) {
   }
 }
 
+TEST(Caddie, FailsWhenTheGameFindsNoHoles) {
+  ScratchDir empty;
+  const ReplayResult run = run_command(
+      {DIVOTCRAFT_CADDIE, "--course", empty.path().string(), "-o", (empty / "round.txt").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("never reached the first tee"), std::string::npos) << run.err;
+}
+
 // A whole round at the highest level with the presses on time: every hole
 // finished under the limit, near par, and the script plays the same round
 // to the same score file every time.

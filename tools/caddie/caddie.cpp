@@ -217,7 +217,7 @@ std::string describe(const Swing& s, double value) {
 // is over and the hole being played is done too.
 std::string close_holes() {
   std::string notes;
-  while (caddie.hole < game.current_hole || (caddie.hole < caddie.options.holes && !in_turn())) {
+  while (caddie.hole < game.current_hole || (caddie.shot > 0 && !in_turn())) {
     const int strokes = players[0].strokes[caddie.hole];
     caddie.total += strokes;
     std::cerr << "caddie: hole " << caddie.hole + 1 << ": " << strokes << '\n';
@@ -312,6 +312,10 @@ int run_caddie(const CaddieOptions& options) {
   if (!out) {
     std::cerr << "caddie: cannot write " << options.script_path << '\n';
     return 2;
+  }
+  if (caddie.hole == 0) {
+    std::cerr << "caddie: the game never reached the first tee\n";
+    return 1;
   }
   std::cerr << "caddie: " << caddie.hole << " holes in " << caddie.total << " strokes\n";
   return status;

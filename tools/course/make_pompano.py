@@ -444,7 +444,7 @@ class Layout:
         tee_box = self.band(FAIRWAY, -5, 7, -5, 5)
         self.band(FAIRWAY, forward[0] - 4, forward[0] + 4, forward[1] - 4, forward[1] + 4)
         gl, gw, gd, go = h.green
-        fringe = self.ellipse(CUT, pin(gd), go, gl + 4, gw + 4, 0, 12)
+        self.ellipse(CUT, pin(gd), go, gl + 4, gw + 4, 0, 12)  # the fringe
         near_green = [self.greenside(b, h.green) if isinstance(b[0], pin) else b for b in h.bunkers]
         bunkers = [self.ellipse(SAND, *b) for b in near_green]
         green = self.ellipse(FAIRWAY, pin(gd), go, gl, gw, 0, 14)

@@ -58,8 +58,10 @@ void fill_polygon(const Point16* v, int16_t n, uint8_t fill) {
   bool new_left = true;
   bool new_right = true;
   bool first = true;
-  int16_t cnt_l = 1;
-  int16_t cnt_r = 1;
+  // Scanline counts are full ints: an edge taller than 32767 scanlines would
+  // wrap a 16-bit count and never reach its lower end.
+  int cnt_l = 1;
+  int cnt_r = 1;
   EdgeWalk left, right;
   while (l <= r) {
     while (w[l - 1].y == w[l].y && l <= r) {

@@ -102,4 +102,12 @@ TEST_F(Filler, TooFewOrTooManyCornersDrawNothing) {
   EXPECT_TRUE(fill(many).empty());
 }
 
+// An edge taller than 32767 scanlines (a hole box beyond 16 bits maps to one)
+// must still end: the rows it shows are filled and the filler returns.
+TEST_F(Filler, EdgesTallerThanSixteenBitsFinish) {
+  const Rows rows = fill({{10, -20000}, {0, -20000}, {0, 20000}, {10, 20000}});
+  ASSERT_EQ(rows.size(), 200u);
+  for (const auto& [y, span] : rows) EXPECT_EQ(span, std::make_pair(0, 10)) << "scanline " << y;
+}
+
 }  // namespace

@@ -219,7 +219,8 @@ std::optional<uint8_t> parse_key(std::string_view token) {
   }
   const bool hex = token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
   const auto value = parse_number(hex ? token.substr(2) : token, hex ? 16 : 10);
-  if (!value || *value > 0xFF) return std::nullopt;
+  // 0xFF is the machine's "no key" mark: no keyboard can send it.
+  if (!value || *value >= 0xFF) return std::nullopt;
   return static_cast<uint8_t>(*value);
 }
 

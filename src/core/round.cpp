@@ -205,11 +205,11 @@ void close_hole_when_due() {
 void run_game() {
   set_start_values();
   build_font();
-  flush_keys();
-  game.quit = 0;
-  init_game_video();
   // A closed window ends the game at once, but still through the console exit.
   try {
+    flush_keys();
+    game.quit = 0;
+    init_game_video();
     run_title_sequence();
     if (!game.quit) {
       set_view_window();

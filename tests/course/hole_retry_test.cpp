@@ -33,6 +33,7 @@ TEST(HoleRetry, WithNoHoleFilesTheGameWaitsAndCloses) {
   dir.write("POMPANO/POMPANO.1", "");  // no tee, no pin
   SetupWalk walk = to_tree_screen().line("key 0");
   for (int i = 0; i < 3; ++i) walk.line("wait 1").state().line("dump screen" + std::to_string(i));
+  walk.line("wait 200");  // longer than the pause, so the game ends by itself
   const ReplayResult result = run_replay_script(dir, walk.script());
   ASSERT_EQ(result.status, 0) << result.err;
 

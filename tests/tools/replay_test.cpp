@@ -51,14 +51,12 @@ TEST(Replay, StateLineHasEveryFieldInOrder) {
   EXPECT_EQ(state_field(lines[0], "strokes"), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 }
 
-TEST(Replay, EmptyScriptRunsUntilTheGameWantsAKey) {
+TEST(Replay, EmptyScriptEndsTheGameAtOnceThroughTheConsoleExit) {
   ScratchDir dir;
   const ReplayResult result = run_replay_script(dir, "");
   ASSERT_EQ(result.status, 0) << result.err;
-  // The first screen waits for a key, and the run ends there as if the
-  // window were closed: through the console exit.
   EXPECT_EQ(result.out, "\n\n\n\n\n Use the file ORDER.FRM to place your order\n\n\n\n");
-  EXPECT_TRUE(result.err.rfind("replay: script ended at frame ", 0) == 0) << result.err;
+  EXPECT_EQ(result.err, "replay: script ended at frame 0\n");
 }
 
 TEST(Replay, WaitCountsRetraces) {
@@ -69,6 +67,7 @@ TEST(Replay, WaitCountsRetraces) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(state_field(lines[0], "frame"), "5");
   EXPECT_EQ(state_field(lines[1], "frame"), "12");
+  EXPECT_EQ(result.err, "replay: script ended at frame 12\n");
 }
 
 TEST(Replay, ScriptErrorsNameTheLine) {

@@ -45,7 +45,8 @@ struct Runner {
   Waiting waiting = Waiting::Nothing;
   uint64_t until_frame = 0;
   int idle_polls = 0;
-  bool exhausted = false;  // no commands left: end at the next key wait
+  bool game_started = false;
+  bool end_pending = false;  // the script ran out before the game started
   bool running = false;  // guards against re-entry while a command runs
 };
 
@@ -140,11 +141,10 @@ bool run_command(const std::string& line) {
   return true;
 }
 
-// Reads and runs commands until one needs the game to run. Once the script is
-// used up the game runs on until it waits for a key the script cannot give,
-// and the run ends there as if the window were closed.
+// Reads and runs commands until one needs the game to run. When the script is
+// used up the run ends there, as if the window were closed; a script used up
+// before the game starts ends it at its first step.
 void advance() {
-  if (runner.exhausted) throw ProgramEnd{0};
   runner.running = true;
   runner.waiting = Waiting::Nothing;
   std::string line;
@@ -164,12 +164,12 @@ void advance() {
     fail("cannot read the script");
   }
   runner.running = false;
-  runner.exhausted = true;
-  runner.waiting = Waiting::Idle;
-  runner.idle_polls = 0;
+  if (runner.game_started) throw ProgramEnd{0};
+  runner.end_pending = true;
 }
 
 void on_retrace(bool poll_rule) {
+  if (runner.end_pending) throw ProgramEnd{0};
   if (frame_count() > runner.max_frames) throw FrameLimit{};
   if (runner.running) return;
   if (runner.waiting == Waiting::Frames && frame_count() >= runner.until_frame) {
@@ -180,6 +180,7 @@ void on_retrace(bool poll_rule) {
 }
 
 void on_peek(bool empty) {
+  if (runner.end_pending) throw ProgramEnd{0};
   if (runner.running || runner.waiting != Waiting::Idle) return;
   if (!empty) {
     runner.idle_polls = 0;
@@ -249,6 +250,7 @@ int run_replay(const ReplayOptions& options) {
   int status = 0;
   try {
     advance();
+    runner.game_started = true;
     run_game();
     std::cerr << "replay: game exited at frame " << frame_count() << '\n';
   } catch (const ProgramEnd& end) {

@@ -28,6 +28,19 @@ TEST(HoleRetry, AMissingHoleIsReplacedByTheNextOne) {
   EXPECT_EQ(state_value(result, 0, "aim_y"), "40");
 }
 
+// A box beyond 16 bits wraps the overhead map, so the shape maps to an edge
+// taller than 32767 scanlines; the hole still gets its mask and first view.
+TEST(HoleRetry, AHoleWiderThanSixteenBitsStillReachesTheTee) {
+  ScratchDir dir;
+  dir.write("POMPANO/POMPANO.1",
+            scrambled("b -32766 0\nh 32767 0\np -32766 -100 0 -100 10\np 0 100\ne -32766 100\n"));
+  const ReplayResult result = run_replay_script(dir, to_tree_screen().keys("0").line("idle").state().script());
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(state_value(result, 0, "current_hole_file"), "POMPANO.1");
+  EXPECT_EQ(state_value(result, 0, "quit"), "0");
+  EXPECT_EQ(state_value(result, 0, "ball_x"), "-32766");
+}
+
 TEST(HoleRetry, WithNoHoleFilesTheGameWaitsAndCloses) {
   ScratchDir dir;
   dir.write("POMPANO/POMPANO.1", "");  // no tee, no pin

@@ -7,17 +7,17 @@
 
 namespace {
 
-// The stored board; a damaged or missing file is an empty board and leaves
-// the game state as it was.
+// The stored board, or nothing for a missing or damaged file. The options
+// stored in the file are taken back even from a damaged one.
 std::optional<LeaderBoard> read_board(const char* file_name) {
   const auto text = read_text_file(file_name);
   if (!text) return std::nullopt;
-  const auto contents = parse_score_file(*text);
-  if (!contents) return std::nullopt;
-  if (contents->holes_played) game.current_hole = *contents->holes_played;
-  if (contents->sound_options) game.SoundOptions = *contents->sound_options;
-  game.TreeStyle = contents->tree_style;
-  return contents->board;
+  const ScoreFileContents contents = parse_score_file(*text);
+  if (contents.holes_played) game.current_hole = *contents.holes_played;
+  if (contents.sound_options) game.SoundOptions = *contents.sound_options;
+  if (contents.tree_style) game.TreeStyle = *contents.tree_style;
+  if (contents.damaged) return std::nullopt;
+  return contents.board;
 }
 
 }  // namespace
@@ -30,8 +30,9 @@ void update_leader_board(const char* file_name, LeaderBoardMode mode) {
     for (int16_t i = 0; i < game.player_count && i < kMaxPlayers; ++i) {
       enter_result(board, entry_for_player(players[i], game.current_hole_file));
     }
-    const std::string text =
-        format_score_file(board, game.current_hole, game.SoundOptions, game.TreeStyle);
+    // Every result of a complete round counts all its holes, whatever the
+    // stored board said it played.
+    const std::string text = format_score_file(board, kHoles, game.SoundOptions, game.TreeStyle);
     if (!write_text_file(file_name, text)) return;
   }
   show_leader_board(board);

@@ -48,18 +48,34 @@ uint16_t text_check(const char* text) {
 
 // ---- reading ----
 
-// Every read either yields a value in its range or marks the file damaged.
+// A number that is missing or not a number ends the reading, as a failed
+// formatted read fails every read after it; a count or length beyond its
+// table ends it too. Any other fault marks the file damaged and the reading
+// goes on, so the options at its end are still taken.
 struct Reader {
   WordReader words;
+  bool stopped = false;
   bool damaged = false;
 
-  int32_t number(int32_t low, int32_t high) {
+  std::optional<int32_t> read() {
+    if (stopped) return std::nullopt;
     const auto value = words.next_int();
-    if (!value || *value < low || *value > high) {
+    if (!value) stopped = damaged = true;
+    return value;
+  }
+  int32_t number(int32_t low, int32_t high) {
+    const auto value = read();
+    if (!value) return low;
+    if (*value < low || *value > high) {
       damaged = true;
       return low;
     }
     return *value;
+  }
+  int32_t count(int32_t low, int32_t high) {
+    const auto value = read();
+    if (value && (*value < low || *value > high)) stopped = damaged = true;
+    return stopped ? low : *value;
   }
   int32_t any() { return number(INT32_MIN, INT32_MAX); }
   void check(bool ok) { damaged = damaged || !ok; }
@@ -79,8 +95,9 @@ void read_text(Reader& in, char* text, int32_t length) {
 
 void read_entry(Reader& in, LeaderBoardEntry& entry, ScoreFileContents& contents) {
   const int64_t seed = in.any();
-  const int32_t name_length = in.number(0, kNameChars);
-  const int16_t holes = static_cast<int16_t>(in.number(0, kHoles));
+  const int32_t name_length = in.count(0, kNameChars);
+  const int16_t holes = static_cast<int16_t>(in.count(0, kHoles));
+  if (!in.stopped) contents.holes_played = holes;
   entry.player_attribute = static_cast<uint8_t>(in.number(0, kMaxByte));
   entry.total = static_cast<int16_t>(in.number(INT16_MIN, INT16_MAX));
   entry.level = static_cast<int16_t>(in.number(0, kMaxLevel));
@@ -104,11 +121,11 @@ void read_entry(Reader& in, LeaderBoardEntry& entry, ScoreFileContents& contents
   in.any();
   in.any();
   in.any();
-  const int32_t course_length = in.number(0, kHoleFileChars);
-  contents.sound_options = static_cast<uint8_t>(in.number(0, kMaxByte));
+  const int32_t course_length = in.count(0, kHoleFileChars);
+  const int32_t sound_options = in.number(0, kMaxByte);
+  if (!in.stopped) contents.sound_options = static_cast<uint8_t>(sound_options);
   read_text(in, entry.course, course_length);
   in.check(in.any() == text_check(entry.course));
-  contents.holes_played = holes;
 }
 
 // ---- writing ----
@@ -160,16 +177,21 @@ void write_entry(std::string& out, const LeaderBoardEntry& entry, int16_t holes_
 
 }  // namespace
 
-std::optional<ScoreFileContents> parse_score_file(std::string_view text) {
+ScoreFileContents parse_score_file(std::string_view text) {
   ScoreFileContents contents{};
   Reader in{WordReader(text)};
   in.any();
-  contents.board.count = static_cast<int16_t>(in.number(0, kBoardEntries));
-  for (int16_t i = 0; i < contents.board.count && !in.damaged; ++i) {
+  contents.board.count = static_cast<int16_t>(in.count(0, kBoardEntries));
+  for (int16_t i = 0; i < contents.board.count; ++i) {
     read_entry(in, contents.board.entries[i], contents);
   }
-  contents.tree_style = static_cast<int16_t>(in.number(kTreePalm, kTreePine));
-  if (in.damaged) return std::nullopt;
+  const auto tree_style = in.read();
+  if (tree_style && (*tree_style == kTreePalm || *tree_style == kTreePine)) {
+    contents.tree_style = static_cast<int16_t>(*tree_style);
+  } else {
+    in.damaged = true;
+  }
+  contents.damaged = in.damaged;
   return contents;
 }
 

@@ -18,6 +18,7 @@
 #include "support/machine_fixture.h"
 #include "support/replay_run.h"
 #include "scores/board_screen.h"
+#include "scores/score_file.h"
 
 namespace {
 
@@ -259,6 +260,50 @@ TEST_F(LeaderBoard, DamagedFilesCountAsEmpty) {
   end_round("cy", 0, 100);
   expect_board({{"cy", "POMPANO", 1, 100, 32}});
   EXPECT_EQ(file_numbers().size(), kOneEntryNumbers);
+}
+
+// A failed check does not stop the reading: the options stored at the end
+// of a rejected file are still taken, unless the text itself stops parsing.
+TEST_F(LeaderBoard, RejectedFileStillGivesItsOptions) {
+  game.SoundOptions = 7;
+  game.TreeStyle = kTreePine;
+  end_round("ann", 0, 90);
+  auto numbers = file_numbers();
+  numbers[kStrokes] = std::to_string(std::stol(numbers[kStrokes]) + 1);
+  numbers[kSound] = "3";
+  numbers.back() = "0";
+  write_numbers(numbers);
+  game.SoundOptions = 0;
+  game.current_hole = 5;
+  EXPECT_FALSE(show_only());
+  EXPECT_EQ(game.SoundOptions, 3);
+  EXPECT_EQ(game.TreeStyle, kTreePalm);
+  EXPECT_EQ(game.current_hole, 18);
+
+  numbers[kTotal] = "ninety";
+  write_numbers(numbers);
+  game.SoundOptions = 7;
+  game.TreeStyle = kTreePine;
+  EXPECT_FALSE(show_only());
+  EXPECT_EQ(game.SoundOptions, 7);
+  EXPECT_EQ(game.TreeStyle, kTreePine);
+}
+
+// A stored board that counts fewer holes played is read as it stands, and the
+// round's results are still written with all 18 holes, so they read back.
+TEST_F(LeaderBoard, BoardOfFewerHolesTakesAWholeRound) {
+  ::LeaderBoard stored{};
+  stored.count = 1;
+  LeaderBoardEntry& old = stored.entries[0];
+  std::strcpy(old.name, "old");
+  std::strcpy(old.course, "POMPANO.17");
+  for (int h = 0; h < 17; ++h) old.strokes[h] = 4;
+  old.total = 68;
+  ASSERT_TRUE(write_text_file("SCORE.LK", format_score_file(stored, 17, 7, kTreePalm)));
+  end_round("new", 0, 90);
+  EXPECT_EQ(file_numbers()[kHolesPlayed], "18");
+  EXPECT_TRUE(show_only());
+  expect_board({{"old", "POMPANO", 1, 68, 2}, {"new", "POMPANO", 1, 90, 23}});
 }
 
 TEST_F(LeaderBoard, UnwritableFileIsNeitherWrittenNorShown) {

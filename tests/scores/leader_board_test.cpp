@@ -160,6 +160,25 @@ TEST_F(LeaderBoard, ResultsAreRankedAndAFullBoardDropsItsTenth) {
   expect_board(rows);
 }
 
+// The factor by level, a level outside the table counting as difficulty 1,
+// and the handicap rounded down from the rating.
+TEST(Rating, FactorByLevelAndHandicap) {
+  const int16_t factors[] = {30, 31, 32, 31, 32, 33, 32, 33, 34};
+  for (int16_t level = 0; level <= 8; ++level) EXPECT_EQ(rating_factor(level), factors[level]) << level;
+  for (int16_t level : {int16_t{-1}, int16_t{9}, int16_t{INT16_MIN}}) EXPECT_EQ(rating_factor(level), 30);
+  struct Case {
+    int16_t level, total, rating, handicap;
+  } const cases[] = {
+      {0, 72, 3240, 6}, {4, 90, 2880, 17}, {8, 68, 3808, 0}, {0, 65, 3450, 0},
+      {0, 66, 3420, 0}, {0, 180, 0, 107}, {8, 181, -34, 108},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    EXPECT_EQ(rating(c.level, c.total), c.rating);
+    EXPECT_EQ(handicap(c.rating), c.handicap);
+  }
+}
+
 TEST_F(LeaderBoard, CourseIsShownUpToItsFullStopOrEightCharacters) {
   std::strcpy(game.current_hole_file, "ABCDEFGHIJKLMN");
   end_round("ann", 0, 90);

@@ -97,6 +97,40 @@ TEST_F(Flight, SliceAndWindBendAndStretchTheShot) {
   }
 }
 
+// Every speed and position is narrowed to a float after each step: a single
+// step kept in double, or summed in another order, moves these by a unit.
+TEST_F(Flight, WindSliceAimAndSlopeLandOnExactUnits) {
+  game.aim_fine = 7;
+  game.aim_distance = 2800.5;
+  game.flight_time = 12;
+  game.wind_strength = 0.6627451f;
+  game.wind_lateral = -0.3f;
+  game.wind_depth = 0.7f;
+  game.slope_lateral = 0.37f;
+  game.slope_depth = -0.21f;
+  struct Case {
+    int16_t club;
+    float landed_x, landed_y, rest_x, rest_y;
+    Point16 rest;
+  };
+  const Case cases[] = {
+      {kFullSwingClub, -148.408005f, 1840.22668f, -255.007828f, 2239.20435f, {-155, 2219}},
+      {3, -54.8093948f, 1450.81384f, -113.454193f, 1715.94092f, {-13, 1695}},
+      {kPutter, 0, 120, 234.715729f, 341.230988f, {334, 321}},
+  };
+  for (const Case& c : cases) {
+    Shot shot;
+    ASSERT_TRUE(launch_shot(shot, 0.81 * 0.9, static_cast<double>(-0.3f), c.club));
+    if (c.club != kPutter) fly_ball(shot);
+    EXPECT_EQ(shot.x, c.landed_x) << c.club;
+    EXPECT_EQ(shot.y, c.landed_y) << c.club;
+    roll_ball(shot, c.club);
+    EXPECT_EQ(shot.x, c.rest_x) << c.club;
+    EXPECT_EQ(shot.y, c.rest_y) << c.club;
+    EXPECT_EQ(ball.shot_end_point, c.rest) << c.club;
+  }
+}
+
 TEST_F(Flight, ASwingBeyondTheMissLimitLeavesTheBallWithAHitToneAndTheBuzz) {
   game.SoundOptions = kSoundBallHit;
   SpeakerRecorder speaker;

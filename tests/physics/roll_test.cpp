@@ -141,6 +141,17 @@ TEST_F(Cup, ABallComingToRestOnThePinIsHoled) {
   EXPECT_EQ(std::memcmp(video_memory, pristine, sizeof pristine), 0) << "no ball left on the screen";
 }
 
+TEST_F(Cup, ABallCrossingThePinBeforeRunningIntoWaterIsHoledWithoutPenalty) {
+  hole.pin_x = 100;
+  hole.pin_y = 106;    // the putt's first step, dry
+  water_beyond(107);   // its second step splashes
+  move_ball(1, 0, kPutter);
+  EXPECT_EQ(game.holed, 1);
+  EXPECT_EQ(game.penalty, 0);
+  EXPECT_EQ((Point16{game.ball_x, game.ball_y}), (Point16{100, 106}));
+  EXPECT_EQ(ball.shot_end_point, (Point16{100, 106}));
+}
+
 TEST_F(Roll, ATreeStruckOnTheGroundSendsTheBallBackAndAside) {
   game.SoundOptions = kSoundTreeHit;
   SpeakerRecorder speaker;

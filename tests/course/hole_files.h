@@ -11,7 +11,7 @@
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
 #include "course/scrambler.h"
-#include "support/machine_fixture.h"
+#include "support/scratch_fixture.h"
 #include "support/replay_run.h"
 
 // Scrambles any text, long lines included, as a file on disk would hold it.
@@ -31,17 +31,8 @@ inline std::string scrambled(const std::string& plain) {
   return out;
 }
 
-class HoleFiles : public FreshMachine {
+class HoleFiles : public FreshMachineInScratchDir {
  protected:
-  void SetUp() override {
-    FreshMachine::SetUp();
-    home_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-  }
-  void TearDown() override {
-    std::filesystem::current_path(home_);
-    FreshMachine::TearDown();
-  }
   void write_hole(const std::string& name, const std::string& plain) const { dir_.write(name, scrambled(plain)); }
   // Writes the hole as HOLE.1 and loads it; returns whether it loaded.
   bool load(const std::string& plain) {
@@ -49,11 +40,6 @@ class HoleFiles : public FreshMachine {
     load_hole("HOLE.1");
     return !game.quit;
   }
-
-  ScratchDir dir_;
-
- private:
-  std::filesystem::path home_;
 };
 
 // Every header's count adds up to shape_entries over shape_count shapes.

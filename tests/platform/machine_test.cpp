@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "support/machine_fixture.h"
 #include "support/replay_run.h"
+#include "support/scratch_fixture.h"
 
 namespace {
 
@@ -105,20 +106,7 @@ TEST_F(Machine, SpeakerChangesReachTheBackend) {
   EXPECT_EQ(speaker_events, 2);
 }
 
-class Files : public Machine {
- protected:
-  void SetUp() override {
-    Machine::SetUp();
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    Machine::TearDown();
-  }
-  ScratchDir dir_;
-  std::filesystem::path old_;
-};
+using Files = FreshMachineInScratchDir;
 
 TEST_F(Files, NamesAreOneFileWhateverTheirCase) {
   ASSERT_TRUE(write_text_file("score.lk", "1 2 3"));

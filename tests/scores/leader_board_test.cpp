@@ -15,7 +15,7 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/text.h"
-#include "support/machine_fixture.h"
+#include "support/scratch_fixture.h"
 #include "support/replay_run.h"
 #include "scores/board_screen.h"
 #include "scores/score_file.h"
@@ -28,20 +28,17 @@ void no_peek(bool) {}
 void no_speaker(bool, uint16_t) {}
 constexpr Backend kPatientPlayer{press_a_key, no_peek, no_speaker};
 
-class LeaderBoard : public FreshMachine {
+class LeaderBoard : public FreshMachineInScratchDir {
  protected:
   void SetUp() override {
-    FreshMachine::SetUp();
-    old_dir_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
+    FreshMachineInScratchDir::SetUp();
     install_backend(&kPatientPlayer);
     game.current_hole = kHoles;
     std::strcpy(game.current_hole_file, "POMPANO.18");
   }
   void TearDown() override {
     install_backend(nullptr);
-    std::filesystem::current_path(old_dir_);
-    FreshMachine::TearDown();
+    FreshMachineInScratchDir::TearDown();
   }
 
   // The round's only player, strokes spread over the 18 holes.
@@ -86,8 +83,6 @@ class LeaderBoard : public FreshMachine {
     ASSERT_TRUE(write_text_file("SCORE.LK", text));
   }
 
-  ScratchDir dir_;
-  std::filesystem::path old_dir_;
 };
 
 // Positions of the fields in the file's sequence of numbers: two header

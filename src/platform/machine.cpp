@@ -3,8 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-
-void reset_video();
+#include "platform/video_reset.h"
 
 namespace {
 

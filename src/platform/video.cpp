@@ -1,5 +1,6 @@
 // Video memory, modes and palettes, and the EGA graphics controller.
 #include "platform/platform.h"
+#include "platform/video_reset.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "platform/headless/state_line.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/game_state.h"
 #include "physics/ball.h"
@@ -16,7 +17,7 @@ class Fields {
     std::snprintf(text, sizeof text, "%.9g", value);
     append(name, text);
   }
-  void add_text(const char* name, const char* value) { append(name, *value ? value : "-"); }
+  void add_text(const char* name, const std::string& value) { append(name, value.empty() ? "-" : value); }
   void append(const char* name, const std::string& value) {
     line_ += ' ';
     line_ += name;
@@ -38,6 +39,9 @@ const char* mode_name() {
   return "text";
 }
 
+// A text field of the game's records, never read past its table.
+std::string bounded(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
 std::string stroke_list(const PlayerRecord& player) {
   std::string list;
   for (int h = 0; h < kHoles; ++h) {
@@ -51,11 +55,6 @@ std::string stroke_list(const PlayerRecord& player) {
 
 std::string state_line() {
   const PlayerRecord& player = players[game.current_player % kMaxPlayers];
-  char name[kNameChars + 1] = {};
-  for (int i = 0; i < kNameChars && player.name[i]; ++i) name[i] = player.name[i];
-  char hole_file[kHoleFileChars + 1] = {};
-  for (int i = 0; i < kHoleFileChars && game.current_hole_file[i]; ++i) hole_file[i] = game.current_hole_file[i];
-
   Fields f;
   f.add("frame", static_cast<long long>(frame_count()));
   f.append("mode", mode_name());
@@ -63,7 +62,7 @@ std::string state_line() {
   f.add("random_state", game.random_state);
   f.add("quit", game.quit);
   f.add("current_hole", game.current_hole);
-  f.add_text("current_hole_file", hole_file);
+  f.add_text("current_hole_file", bounded(game.current_hole_file, kHoleFileChars));
   f.add("player_count", game.player_count);
   f.add("current_player", game.current_player);
   f.add("ball_x", game.ball_x);
@@ -79,7 +78,7 @@ std::string state_line() {
   f.append("strokes", stroke_list(player));
   f.add("total", player.total);
   f.add("level", player.level);
-  f.add_text("name", name);
+  f.add_text("name", bounded(player.name, kNameChars));
   f.add("SoundOptions", game.SoundOptions);
   f.add("TreeStyle", game.TreeStyle);
   f.add_float("wind_x", game.wind_x);

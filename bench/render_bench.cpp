@@ -41,7 +41,8 @@ void build_heavy_hole() {
   hole.shape_entries = static_cast<int16_t>(entry);
   hole.shape_count = 160;
   for (int i = 0; i < 120; ++i) {
-    hole.trees[i] = {static_cast<int16_t>(150 + (i / 6) * 90), static_cast<int16_t>(-300 + (i % 6) * 120)};
+    hole.trees[i] = {static_cast<int16_t>(150 + (i / 6) * 90),
+                     static_cast<int16_t>(-300 + (i % 6) * 120)};
   }
   hole.tree_count = 120;
   hole.min_x = -300, hole.max_x = 2100, hole.min_y = -450, hole.max_y = 450;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr int kLineChars = 79;   // characters taken per read
-inline constexpr int kWordChars = 19;   // characters of a record word
+inline constexpr int kLineChars = 79;  // characters taken per read
+inline constexpr int kWordChars = 19;  // characters of a record word
 inline constexpr uint8_t kEndOfFileByte = 26;
 
 struct HoleLine {

@@ -54,7 +54,8 @@ void fail(int line, const char* reason) {
 }
 
 void note(int line, const char* text) {
-  if (load.report.note_count < kMaxLoadNotes) load.report.notes[load.report.note_count] = {line, text};
+  if (load.report.note_count < kMaxLoadNotes)
+    load.report.notes[load.report.note_count] = {line, text};
   ++load.report.note_count;
 }
 
@@ -78,7 +79,8 @@ void begin_load() {
   load.report.note_count = 0;
 }
 
-void fill_scanlines(int16_t first, int16_t last, uint16_t first_byte, uint16_t bytes, uint8_t fill) {
+void fill_scanlines(int16_t first, int16_t last, uint16_t first_byte, uint16_t bytes,
+                    uint8_t fill) {
   for (int16_t row = first; row <= last; ++row) {
     fill_rows(static_cast<uint16_t>(scanline_offset(row) + first_byte), bytes, 0, 1, fill);
   }
@@ -250,7 +252,8 @@ void place_ball_on_tee() {
   game.aim_x = hole.pin_x;
   game.aim_y = hole.pin_y;
   if (game.current_hole >= 0 && game.current_hole < kHoles) {
-    for (int16_t i = 0; i < game.player_count && i < kMaxPlayers; ++i) players[i].strokes[game.current_hole] = 0;
+    for (int16_t i = 0; i < game.player_count && i < kMaxPlayers; ++i)
+      players[i].strokes[game.current_hole] = 0;
   }
   game.on_green = 0;
 }
@@ -265,7 +268,9 @@ void read_hole(std::string_view bytes) {
     read_record(line);
   }
   // After a fault the open shape is part of it and needs no note of its own.
-  if (load.shape.open) drop_open_shape(load.shape.line, game.quit ? nullptr : "shape dropped: not closed by an e line");
+  if (load.shape.open)
+    drop_open_shape(load.shape.line,
+                    game.quit ? nullptr : "shape dropped: not closed by an e line");
   if (!load.tee_seen) fail(0, "no valid b line (tee)");
   if (!load.pin_seen) fail(0, "no valid h line (pin)");
   place_ball_on_tee();

@@ -31,7 +31,7 @@ struct HoleLoadReport {
   int fault_line;     // 0 when the fault is not on one line
   const char* fault;  // null when the file loaded
   int shape_line[kMaxShapes];
-  int note_count;     // notes beyond the table are counted, not kept
+  int note_count;  // notes beyond the table are counted, not kept
   HoleLoadNote notes[kMaxLoadNotes];
 };
 

@@ -50,7 +50,8 @@ std::string_view bounded_hole_name(const char* name) {
 void advance_hole_name(char* name) {
   const std::string_view whole = bounded_hole_name(name);
   const size_t point = hole_name_point(whole);
-  const std::string_view number = point < whole.size() ? whole.substr(point + 1) : std::string_view{};
+  const std::string_view number =
+      point < whole.size() ? whole.substr(point + 1) : std::string_view{};
   const std::string_view next = next_hole_number(number);
   if (next.empty()) {
     game.quit = 1;

@@ -55,7 +55,9 @@ char unscramble_char(char stored) {
 
 namespace {
 
-ScrambledText text_fault(int line, std::string why) { return {std::string(), line, std::move(why)}; }
+ScrambledText text_fault(int line, std::string why) {
+  return {std::string(), line, std::move(why)};
+}
 
 }  // namespace
 

@@ -68,7 +68,8 @@ void run_course_screen(const CourseList& list) {
 void set_first_hole_file() {
   std::strcpy(game.current_hole_file, kPlayedCourse);
   size_t at = 0;
-  while (at < kNameChars && game.current_hole_file[at] != '\0' && game.current_hole_file[at] != '.') {
+  while (at < kNameChars && game.current_hole_file[at] != '\0' &&
+         game.current_hole_file[at] != '.') {
     ++at;
   }
   std::memcpy(game.current_hole_file + at, kFirstHoleSuffix, std::strlen(kFirstHoleSuffix) + 1);

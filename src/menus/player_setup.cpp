@@ -72,10 +72,10 @@ struct ChoiceState {
   SetupState up, down;
 };
 
-constexpr ChoiceState kSpeedState{kSpeedY, "speed of swing", show_speed_choice, with_swing_speed,
-                                  SetupState::Name, SetupState::Slice};
-constexpr ChoiceState kSliceState{kSliceY, "level of slice", show_slice_choice, with_slice,
-                                  SetupState::Speed, SetupState::Accept};
+constexpr ChoiceState kSpeedState{kSpeedY,          "speed of swing", show_speed_choice,
+                                  with_swing_speed, SetupState::Name, SetupState::Slice};
+constexpr ChoiceState kSliceState{kSliceY,    "level of slice",  show_slice_choice,
+                                  with_slice, SetupState::Speed, SetupState::Accept};
 
 SetupState choice_state(const ChoiceState& state, PlayerRecord& player, SetupState self) {
   print_at(kLabelX, state.label_y, state.label, kHighlight, kBackground);

@@ -40,7 +40,8 @@ void erase_ball() {
 
 void draw_ball(int16_t sx, int16_t sy, int16_t size) {
   const auto span = [](int row, int x0, int x1) {
-    fill_span(static_cast<int16_t>(row), static_cast<int16_t>(x0), static_cast<int16_t>(x1), kBallFill);
+    fill_span(static_cast<int16_t>(row), static_cast<int16_t>(x0), static_cast<int16_t>(x1),
+              kBallFill);
   };
   switch (size) {
     case 0:
@@ -52,8 +53,7 @@ void draw_ball(int16_t sx, int16_t sy, int16_t size) {
       span(sy - 1, sx - 1, sx);
       span(sy, sx - 1, sx);
       break;
-    default:
-      span(sy, sx, sx);
+    default: span(sy, sx, sx);
   }
 }
 
@@ -104,8 +104,10 @@ void show_rolling_ball(int16_t sx, int16_t sy, int16_t size) {
 }
 
 uint8_t read_lie(int16_t sx, int16_t sy) {
-  if (sx <= ClipRect.left || sx >= ClipRect.right || sy >= ClipRect.bottom) return game.lie_code = 0;
-  const uint16_t offset = static_cast<uint16_t>((sy >> 1) * kBytesPerLine + (sx >> 2) + (sy & 1 ? kOddBank : 0));
+  if (sx <= ClipRect.left || sx >= ClipRect.right || sy >= ClipRect.bottom)
+    return game.lie_code = 0;
+  const uint16_t offset =
+      static_cast<uint16_t>((sy >> 1) * kBytesPerLine + (sx >> 2) + (sy & 1 ? kOddBank : 0));
   const uint8_t pair = target_byte(offset);
   return game.lie_code = static_cast<uint8_t>((sx & 2) == 0 ? pair >> 4 : pair & 0x0F);
 }

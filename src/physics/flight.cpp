@@ -26,14 +26,19 @@ int32_t hit_frequency(double accuracy) {
 }
 
 // Per-step rates over the flight; nothing to spread when there is nothing.
-float per_flight_step(double total, float tf) { return total == 0 ? 0.0f : static_cast<float>(total / tf); }
+float per_flight_step(double total, float tf) {
+  return total == 0 ? 0.0f : static_cast<float>(total / tf);
+}
 
 }  // namespace
 
 Point16 world_point(const Shot& shot) {
-  const double x = shot.x * static_cast<double>(game.view_cos) + shot.y * static_cast<double>(game.view_sin);
-  const double y = shot.y * static_cast<double>(game.view_cos) - shot.x * static_cast<double>(game.view_sin);
-  return {static_cast<int16_t>(trunc16(x) + game.camera_x), static_cast<int16_t>(trunc16(y) + game.camera_y)};
+  const double x =
+      shot.x * static_cast<double>(game.view_cos) + shot.y * static_cast<double>(game.view_sin);
+  const double y =
+      shot.y * static_cast<double>(game.view_cos) - shot.x * static_cast<double>(game.view_sin);
+  return {static_cast<int16_t>(trunc16(x) + game.camera_x),
+          static_cast<int16_t>(trunc16(y) + game.camera_y)};
 }
 
 bool launch_shot(Shot& shot, double power, double accuracy, int16_t club) {
@@ -54,7 +59,8 @@ bool launch_shot(Shot& shot, double power, double accuracy, int16_t club) {
   shot.v = game_sqrt(energy * 50.0);
   shot.tf = static_cast<float>(g_steps * shot.v * 2 / 25);
   shot.n = trunc16(shot.tf);
-  const double reach = game.aim_distance > kFarAimDistance ? kFarAimReach : game.aim_distance + kAimReachBeyond;
+  const double reach =
+      game.aim_distance > kFarAimDistance ? kFarAimReach : game.aim_distance + kAimReachBeyond;
   shot.w = per_flight_step((game.aim_fine * 8 / 500.0) * reach * power, shot.tf);
   const double f_loft = 1 - club / 15.0;
   shot.x = 0;

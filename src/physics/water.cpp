@@ -23,5 +23,6 @@ void nudge_from_water() {
   if (right && !left && !bit(p.x - 2, p.y)) dx = -1;
   if (up && !down && !bit(p.x, p.y + 2)) dy = 1;
   if (down && !up && !bit(p.x, p.y - 2)) dy = -1;
-  ball.shot_end_point = from_overhead(static_cast<int16_t>(p.x + dx), static_cast<int16_t>(p.y + dy));
+  ball.shot_end_point =
+      from_overhead(static_cast<int16_t>(p.x + dx), static_cast<int16_t>(p.y + dy));
 }

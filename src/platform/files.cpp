@@ -15,7 +15,8 @@ std::string host_file_name(std::string_view dos_name) {
   std::string name;
   name.reserve(dos_name.size());
   for (char c : dos_name) {
-    name.push_back(c == '\\' ? '/' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    name.push_back(c == '\\' ? '/'
+                             : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
   }
   return name;
 }

@@ -100,7 +100,8 @@ void fill_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
   const uint16_t offset = scanline_offset(row);
   const auto [first, last] = write_span_ends(offset, x0, x1, fill);
   if (first <= last) {
-    fill_rows(static_cast<uint16_t>(offset + first), static_cast<uint16_t>(last - first + 1), 0, 1, fill);
+    fill_rows(static_cast<uint16_t>(offset + first), static_cast<uint16_t>(last - first + 1), 0, 1,
+              fill);
   }
 }
 
@@ -110,8 +111,9 @@ void fill_rect(int16_t row, int16_t x0, int16_t x1, uint8_t fill, int16_t rows) 
   rows = std::min<int16_t>(rows, static_cast<int16_t>(kScreenHeight - row));
   if (rows <= 0) return;
   const uint16_t a = scanline_offset(row);
-  const uint16_t b = (row % 2 == 0) ? static_cast<uint16_t>(a + kOddBank)
-                                    : static_cast<uint16_t>((row / 2) * kBytesPerLine + kBytesPerLine);
+  const uint16_t b = (row % 2 == 0)
+                         ? static_cast<uint16_t>(a + kOddBank)
+                         : static_cast<uint16_t>((row / 2) * kBytesPerLine + kBytesPerLine);
   std::pair<int, int> whole{1, 0};
   for (int16_t k = 0; k < rows; ++k) {
     const uint16_t line = static_cast<uint16_t>(((k % 2 == 0) ? a : b) + (k / 2) * kBytesPerLine);

@@ -20,7 +20,9 @@ inline constexpr uint8_t kColour0 = 0x00;
 inline constexpr uint8_t kColour1 = 0x55;
 inline constexpr uint8_t kColour2 = 0xAA;
 inline constexpr uint8_t kColour3 = 0xFF;
-inline constexpr uint8_t solid_fill(int colour) { return static_cast<uint8_t>((colour & 3) * 0x55); }
+inline constexpr uint8_t solid_fill(int colour) {
+  return static_cast<uint8_t>((colour & 3) * 0x55);
+}
 
 extern uint8_t Font[kFontBytes];
 

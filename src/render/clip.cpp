@@ -13,7 +13,8 @@ float float_ratio(int16_t num, int16_t den) {
 }
 
 Point16 near_crossing(Point16 cur, Point16 prev) {
-  const float k = float_ratio(static_cast<int16_t>(prev.x - cur.x), static_cast<int16_t>(prev.y - cur.y));
+  const float k =
+      float_ratio(static_cast<int16_t>(prev.x - cur.x), static_cast<int16_t>(prev.y - cur.y));
   return {static_cast<int16_t>(cur.x - trunc16(cur.y * static_cast<double>(k))), 0};
 }
 
@@ -45,7 +46,8 @@ struct Side {
     const double slope = view.frustum_slope;
     double u = cur.x;
     if (prev.x != cur.x) {
-      const double g = float_ratio(static_cast<int16_t>(prev.y - cur.y), static_cast<int16_t>(prev.x - cur.x));
+      const double g =
+          float_ratio(static_cast<int16_t>(prev.y - cur.y), static_cast<int16_t>(prev.x - cur.x));
       const double cut = sign < 0 ? (cur.x * g - cur.y - kEyeDistance) / (slope + g)
                                   : (cur.y + kEyeDistance - g * cur.x) / (slope - g);
       u = static_cast<float>(cut);

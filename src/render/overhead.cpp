@@ -35,14 +35,18 @@ void fit_overhead() {
 }
 
 Point16 to_overhead(int16_t x, int16_t y) {
-  const auto col = static_cast<int16_t>(static_cast<int16_t>(y - hole.min_y) / overhead.units_per_col + overhead.origin_col);
-  const auto row = static_cast<int16_t>(static_cast<int16_t>(x - hole.min_x) / overhead.units_per_row + overhead.origin_row);
+  const auto col = static_cast<int16_t>(
+      static_cast<int16_t>(y - hole.min_y) / overhead.units_per_col + overhead.origin_col);
+  const auto row = static_cast<int16_t>(
+      static_cast<int16_t>(x - hole.min_x) / overhead.units_per_row + overhead.origin_row);
   return {col, row};
 }
 
 Point16 from_overhead(int16_t col, int16_t row) {
-  const auto x = static_cast<int16_t>(static_cast<int16_t>(row - overhead.origin_row) * overhead.units_per_row + hole.min_x);
-  const auto y = static_cast<int16_t>(static_cast<int16_t>(col - overhead.origin_col) * overhead.units_per_col + hole.min_y);
+  const auto x = static_cast<int16_t>(
+      static_cast<int16_t>(row - overhead.origin_row) * overhead.units_per_row + hole.min_x);
+  const auto y = static_cast<int16_t>(
+      static_cast<int16_t>(col - overhead.origin_col) * overhead.units_per_col + hole.min_y);
   return {x, y};
 }
 

@@ -13,7 +13,7 @@ struct OverheadTransform {
 extern OverheadTransform overhead;
 
 void fit_overhead();
-Point16 to_overhead(int16_t x, int16_t y);      // -> (col, row)
+Point16 to_overhead(int16_t x, int16_t y);        // -> (col, row)
 Point16 from_overhead(int16_t col, int16_t row);  // -> world (x, y)
 
 void reset_overhead();

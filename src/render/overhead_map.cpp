@@ -26,36 +26,45 @@ struct MarkSpan {
 template <size_t N>
 void stamp(const MarkSpan (&spans)[N], int16_t x, int16_t y) {
   for (const MarkSpan& s : spans) {
-    fill_span(static_cast<int16_t>(y + s.dy), static_cast<int16_t>(x + s.x0), static_cast<int16_t>(x + s.x1), s.fill);
+    fill_span(static_cast<int16_t>(y + s.dy), static_cast<int16_t>(x + s.x0),
+              static_cast<int16_t>(x + s.x1), s.fill);
   }
 }
 
 constexpr MarkSpan kTeeMark[] = {{0, 0, 1, kMark}};
-constexpr MarkSpan kPinMark[] = {{-5, 0, 0, kMark}, {-4, 0, 2, kMark}, {-3, 0, 0, kMark},
-                                 {-2, 0, 0, kMarkBright}, {-1, 0, 0, kMarkBright}, {0, 0, 0, kMarkBright}};
-constexpr MarkSpan kTreeMark[] = {{-1, -1, 2, kMarkDark}, {0, -3, 3, kMarkDark}, {1, -2, 0, kMarkDark}, {0, -1, 0, kMark}};
+constexpr MarkSpan kPinMark[] = {{-5, 0, 0, kMark},       {-4, 0, 2, kMark},
+                                 {-3, 0, 0, kMark},       {-2, 0, 0, kMarkBright},
+                                 {-1, 0, 0, kMarkBright}, {0, 0, 0, kMarkBright}};
+constexpr MarkSpan kTreeMark[] = {
+    {-1, -1, 2, kMarkDark}, {0, -3, 3, kMarkDark}, {1, -2, 0, kMarkDark}, {0, -1, 0, kMark}};
 constexpr MarkSpan kBallMark[] = {{-1, 0, 0, kMark}, {0, -1, 1, kMark}, {1, 0, 0, kMark}};
 constexpr MarkSpan kShotEndDots[] = {
     {-1, -1, -1, kMark}, {-1, 1, 1, kMark}, {1, -1, -1, kMark}, {1, 1, 1, kMark}, {0, 0, 0, kMark}};
 constexpr MarkSpan kPlayerTop[] = {{-2, -1, 1, kMark}};
-constexpr MarkSpan kPlayerInner[] = {{-1, 0, 0, kMarkBright}, {0, -2, 2, kMark}, {0, -1, 1, kMarkBright},
-                                     {1, 0, 0, kMarkBright}, {2, -1, 1, kMark}};
+constexpr MarkSpan kPlayerInner[] = {{-1, 0, 0, kMarkBright},
+                                     {0, -2, 2, kMark},
+                                     {0, -1, 1, kMarkBright},
+                                     {1, 0, 0, kMarkBright},
+                                     {2, -1, 1, kMark}};
 
 void draw_shot_end(Point16 p) {
-  fill_rect(static_cast<int16_t>(p.y - 1), static_cast<int16_t>(p.x - 1), static_cast<int16_t>(p.x + 1), kMarkBright, 3);
+  fill_rect(static_cast<int16_t>(p.y - 1), static_cast<int16_t>(p.x - 1),
+            static_cast<int16_t>(p.x + 1), kMarkBright, 3);
   stamp(kShotEndDots, p.x, p.y);
 }
 
 void draw_current_player(int16_t x, int16_t y) {
   stamp(kPlayerTop, x, y);
-  fill_rect(static_cast<int16_t>(y - 1), static_cast<int16_t>(x - 2), static_cast<int16_t>(x + 2), kMark, 3);
+  fill_rect(static_cast<int16_t>(y - 1), static_cast<int16_t>(x - 2), static_cast<int16_t>(x + 2),
+            kMark, 3);
   stamp(kPlayerInner, x, y);
 }
 
 void draw_map_shapes() {
   for_each_shape([](const ShapeRef& shape) {
     if (shape.count > kShapeCorners) return;
-    for (int16_t i = 0; i < shape.count; ++i) map_corners[i] = to_overhead(shape.corners[i].a, shape.corners[i].b);
+    for (int16_t i = 0; i < shape.count; ++i)
+      map_corners[i] = to_overhead(shape.corners[i].a, shape.corners[i].b);
     fill_polygon(map_corners, shape.count, shape.fill);
   });
 }

@@ -29,14 +29,17 @@ void draw_pin(int16_t sx, int16_t sy, int16_t height) {
   if (sy >= kScreenRows || sx <= ClipRect.left || sx >= ClipRect.right) return;
 
   const int16_t left = static_cast<int16_t>(sx - half);
-  fill_span(static_cast<int16_t>(sy - 1), static_cast<int16_t>(left - 1), static_cast<int16_t>(left + w + 1), kCupFill);
+  fill_span(static_cast<int16_t>(sy - 1), static_cast<int16_t>(left - 1),
+            static_cast<int16_t>(left + w + 1), kCupFill);
   fill_span(sy, left, static_cast<int16_t>(left + w), kCupFill);
-  fill_rect(static_cast<int16_t>(sy - height), left, static_cast<int16_t>(left + w), kStickFill, height);
+  fill_rect(static_cast<int16_t>(sy - height), left, static_cast<int16_t>(left + w), kStickFill,
+            height);
 
   int16_t dx = trunc16(static_cast<double>(hf) * game.wind_lateral * kFlagReach);
   const int16_t pole_top = static_cast<int16_t>(sy - height);
   const int16_t lower = static_cast<int16_t>(pole_top + trunc16(flag_len));
-  const int16_t tip_y = static_cast<int16_t>(lower + trunc16((0.5 - game.wind_strength) * flag_len));
+  const int16_t tip_y =
+      static_cast<int16_t>(lower + trunc16((0.5 - game.wind_strength) * flag_len));
   Point16 flag[3];
   if (dx >= 0) {
     const int16_t pole = static_cast<int16_t>(sx + half);

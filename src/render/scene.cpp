@@ -29,7 +29,8 @@ Point16 clipped[kPolygonCorners];
 
 void draw_ground_shapes() {
   for_each_shape([](const ShapeRef& shape) {
-    for (int16_t i = 0; i < shape.count; ++i) view_corners[i] = to_view(shape.corners[i].a, shape.corners[i].b);
+    for (int16_t i = 0; i < shape.count; ++i)
+      view_corners[i] = to_view(shape.corners[i].a, shape.corners[i].b);
     const int16_t m = clip_to_view(view_corners, shape.count, clipped);
     for (int16_t i = 0; i < m; ++i) clipped[i] = project_ground(clipped[i].x, clipped[i].y);
     fill_polygon(clipped, m, shape.fill);
@@ -86,18 +87,13 @@ void read_ball_lie() {
   read_lie(scene.ball_screen_x, scene.ball_screen_y);
   game.in_sand = 0;
   switch (game.lie_code) {
-    case kLieCodeBest:
-      game.lie_factor = kLieBest;
-      break;
-    case kLieCodeGood:
-      game.lie_factor = kLieGood;
-      break;
+    case kLieCodeBest: game.lie_factor = kLieBest; break;
+    case kLieCodeGood: game.lie_factor = kLieGood; break;
     case kLieCodeSand:
       game.in_sand = 1;
       game.lie_factor = kLieGood;
       break;
-    default:
-      game.lie_factor = kLieRough;
+    default: game.lie_factor = kLieRough;
   }
 }
 
@@ -126,8 +122,10 @@ void draw_hole_scene() {
   scene.ball_screen_y = ball_point.sy;
   if (game.aim_turns == 0) read_ball_lie();
 
-  game.slope_lateral = static_cast<float>((game.slope_x * c - game.slope_y * s) * game.slope_strength);
-  game.slope_depth = static_cast<float>((game.slope_y * c + game.slope_x * s) * game.slope_strength);
+  game.slope_lateral =
+      static_cast<float>((game.slope_x * c - game.slope_y * s) * game.slope_strength);
+  game.slope_depth =
+      static_cast<float>((game.slope_y * c + game.slope_x * s) * game.slope_strength);
 
   show_turn_display();
   draw_target = video_memory;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr uint8_t kTrunkFill = 0xAA;
 constexpr uint8_t kFrondFill = 0x00;
-constexpr int16_t kTuftMinRow = 20;    // tufts need y above this
+constexpr int16_t kTuftMinRow = 20;  // tufts need y above this
 constexpr int16_t kTuftMinColumn = 28;
 constexpr int16_t kTuftMaxColumn = 316;
 constexpr int16_t kTuftSpacing = 8;
@@ -131,7 +131,8 @@ void draw_tree(TreeRecord& t) {
   const int16_t h = static_cast<int16_t>(static_cast<int16_t>(t.size * 25) >> 5);
   const int16_t top = add(t.y, -h);
   const int16_t left = add(t.x, -(w / 2));
-  if (ClipRect.left <= left && left < ClipRect.right) fill_rect(top, left, add(left, w), kTrunkFill, h);
+  if (ClipRect.left <= left && left < ClipRect.right)
+    fill_rect(top, left, add(left, w), kTrunkFill, h);
   if (game.TreeStyle == kTreePine) {
     draw_pine_crown(left, w, top, t);
   } else {

@@ -25,7 +25,9 @@ struct LeaderBoard {
 int16_t rating_factor(int16_t level);
 // factor x (180 - total) in 16-bit arithmetic; higher ranks higher.
 int16_t rating(int16_t level, int16_t total);
-inline int16_t entry_rating(const LeaderBoardEntry& entry) { return rating(entry.level, entry.total); }
+inline int16_t entry_rating(const LeaderBoardEntry& entry) {
+  return rating(entry.level, entry.total);
+}
 // Strokes over the standard, from the rating: 0 at 3450 and above.
 int16_t handicap(int16_t rating);
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kCodeSlots = 18;      // character and stroke number groups
-constexpr int kHashedChars = 8;     // the checks cover this many characters
+constexpr int kCodeSlots = 18;       // character and stroke number groups
+constexpr int kHashedChars = 8;      // the checks cover this many characters
 constexpr int16_t kMaxStrokes = 10;  // a closed hole
 constexpr int32_t kMaxByte = 255;
 
@@ -159,7 +159,8 @@ void write_entry(std::string& out, const LeaderBoardEntry& entry, int16_t holes_
   put(out, draw(kFillerMask));
   const int32_t start = draw(kStrokeStartMask);
   put(out, start, '\n');
-  for (int h = 0; h < kCodeSlots; ++h) put(out, h < holes_played ? entry.strokes[h] : draw(kFillerMask));
+  for (int h = 0; h < kCodeSlots; ++h)
+    put(out, h < holes_played ? entry.strokes[h] : draw(kFillerMask));
   out += '\n';
   put(out, stroke_check(start, entry.strokes, holes_played));
   write_text(out, entry.name, name_length);

@@ -19,7 +19,7 @@ constexpr int16_t kFineLimit = 16;
 constexpr int16_t kMarkerTop = 20;
 constexpr int kMarkerRows = 3;
 constexpr int kMarkerCentreByte = 172 / 4;
-constexpr int kFineStepBytes = 2;  // 8 pixels per fine step
+constexpr int kFineStepBytes = 2;        // 8 pixels per fine step
 constexpr uint8_t kMarkerEdge = 0xAA;    // colour 2 in all four pixels
 constexpr uint8_t kMarkerMiddle = 0xBE;  // colours 2, 3, 3, 2
 
@@ -101,7 +101,8 @@ void aim_right() {
 void draw_aim_marker() {
   const int column = kMarkerCentreByte + kFineStepBytes * game.aim_fine;
   for (int r = 0; r < kMarkerRows; ++r) {
-    const uint16_t offset = static_cast<uint16_t>(scanline_offset(static_cast<int16_t>(kMarkerTop + r)) + column);
+    const uint16_t offset =
+        static_cast<uint16_t>(scanline_offset(static_cast<int16_t>(kMarkerTop + r)) + column);
     marker.offsets[r] = offset;
     marker.saved[r] = target_byte(offset);
     target_byte(offset) = r == 1 ? kMarkerMiddle : kMarkerEdge;

@@ -51,7 +51,8 @@ int16_t club_for_distance(double effective) {
 
 void choose_club() {
   const double effective = std::trunc(
-      (game.aim_distance + static_cast<double>(game.wind_depth) * kWindAllowance / kLongReach + 1) / game.power_factor);
+      (game.aim_distance + static_cast<double>(game.wind_depth) * kWindAllowance / kLongReach + 1) /
+      game.power_factor);
   if (game.in_sand) {
     game.club = kSandClub;
   } else if (game.on_green && game.lie_code != kWaterLie) {

@@ -35,8 +35,8 @@ void update_distance() {
 void draw_distance() {
   const bool no_hundreds = shown.hundreds == 0;
   const bool no_tens = no_hundreds && shown.tens == 0;
-  glyph_at(kHundredsX, kLineY, no_hundreds ? kGlyphBlank : static_cast<uint8_t>(shown.hundreds), kInk,
-           kPaper);
+  glyph_at(kHundredsX, kLineY, no_hundreds ? kGlyphBlank : static_cast<uint8_t>(shown.hundreds),
+           kInk, kPaper);
   glyph_at(kTensX, kLineY, no_tens ? kGlyphBlank : static_cast<uint8_t>(shown.tens), kInk, kPaper);
   glyph_at(kUnitsX, kLineY, static_cast<uint8_t>(shown.units), kInk, kPaper);
   const char* word = "yards";

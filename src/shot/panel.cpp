@@ -16,13 +16,13 @@ struct Area {
 // the meter positions whose squared reading is a tenth, two tenths, ... of
 // full power. The three-tenths tick (y 102) completes that scale.
 constexpr Area kPanel[] = {
-    {0, 319, 0, 19, 2},     // top strip
-    {0, 31, 20, 199, 2},    // left panel
-    {316, 319, 20, 197, 2}, // right border
-    {0, 319, 190, 199, 2},  // bottom strip
-    {8, 27, 48, 167, 1},    // meter: playing zone
-    {8, 27, 20, 47, 0},     // meter: over-swing zone
-    {8, 27, 169, 195, 0},   // meter: late zone
+    {0, 319, 0, 19, 2},      // top strip
+    {0, 31, 20, 199, 2},     // left panel
+    {316, 319, 20, 197, 2},  // right border
+    {0, 319, 190, 199, 2},   // bottom strip
+    {8, 27, 48, 167, 1},     // meter: playing zone
+    {8, 27, 20, 47, 0},      // meter: over-swing zone
+    {8, 27, 169, 195, 0},    // meter: late zone
 };
 constexpr int16_t kTickRows[] = {168, 130, 114, 102, 92, 83, 75, 68, 61, 54, 48};
 constexpr int16_t kTickX0 = 8, kTickX1 = 27;

@@ -26,7 +26,8 @@ constexpr uint8_t kArrowRowsBytes[kArrowRows] = {0xEA, 0xFA, 0xFE, 0xFA, 0xEA};
 constexpr uint8_t kPanelFill = 0xAA;
 
 uint16_t arrow_row_offset(int16_t v, int row) {
-  return static_cast<uint16_t>(scanline_offset(static_cast<int16_t>(kArrowTop - v + row)) + kArrowByte);
+  return static_cast<uint16_t>(scanline_offset(static_cast<int16_t>(kArrowTop - v + row)) +
+                               kArrowByte);
 }
 
 // Over-swing past full power loses power again, six times as fast.
@@ -54,7 +55,8 @@ void run_meter() {
     } else if (game.meter_rising) {
       press_power();
     } else {
-      game.shot_accuracy = static_cast<float>(game.meter_pos / static_cast<double>(game.slice_divisor));
+      game.shot_accuracy =
+          static_cast<float>(game.meter_pos / static_cast<double>(game.slice_divisor));
       game.meter_running = 0;
     }
     wait_retrace();
@@ -108,7 +110,9 @@ void step_meter() {
 }
 
 void draw_meter_marker() {
-  for (int r = 0; r < kArrowRows; ++r) target_byte(arrow_row_offset(game.meter_drawn_pos, r)) = kPanelFill;
-  for (int r = 0; r < kArrowRows; ++r) target_byte(arrow_row_offset(game.meter_pos, r)) = kArrowRowsBytes[r];
+  for (int r = 0; r < kArrowRows; ++r)
+    target_byte(arrow_row_offset(game.meter_drawn_pos, r)) = kPanelFill;
+  for (int r = 0; r < kArrowRows; ++r)
+    target_byte(arrow_row_offset(game.meter_pos, r)) = kArrowRowsBytes[r];
   game.meter_drawn_pos = game.meter_pos;
 }

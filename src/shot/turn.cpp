@@ -90,34 +90,35 @@ TurnEnd run_command(uint8_t key) {
       update_leader_board("SCORE.LK", LeaderBoardMode::ShowOnly);
       game.quit = 1;
       return TurnEnd::Abort;
-    case kKeySpace:
-      swing();
-      return TurnEnd::Swung;
-    case '+': case '=':
-      longer_flight();
-      break;
-    case '-': case '_':
-      shorter_flight();
-      break;
-    case '1': case '2': case '3': case kKeyEnd: case kKeyDown: case kKeyPgDn:
-      previous_club();
-      break;
-    case '7': case '8': case '9': case kKeyHome: case kKeyUp: case kKeyPgUp:
-      next_club();
-      break;
-    case '4': case kKeyLeft:
-      aim_left();
-      break;
-    case '6': case kKeyRight:
-      aim_right();
-      break;
-    case '?': case 'H': case 'h':
+    case kKeySpace: swing(); return TurnEnd::Swung;
+    case '+':
+    case '=': longer_flight(); break;
+    case '-':
+    case '_': shorter_flight(); break;
+    case '1':
+    case '2':
+    case '3':
+    case kKeyEnd:
+    case kKeyDown:
+    case kKeyPgDn: previous_club(); break;
+    case '7':
+    case '8':
+    case '9':
+    case kKeyHome:
+    case kKeyUp:
+    case kKeyPgUp: next_club(); break;
+    case '4':
+    case kKeyLeft: aim_left(); break;
+    case '6':
+    case kKeyRight: aim_right(); break;
+    case '?':
+    case 'H':
+    case 'h':
       show_help();
       redraw_turn_lines();
       break;
-    case 'O': case 'o':
-      show_overhead();
-      break;
+    case 'O':
+    case 'o': show_overhead(); break;
     default:
       play_tone(kUnknownKeyTone, kToneFrames);
       step_random();

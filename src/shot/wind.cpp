@@ -36,7 +36,8 @@ void draw_wind() {
   if (game.wind_mph == 0) {
     print_at(280, 0, "no", kInk, kPaper);
   } else {
-    const uint8_t speed = game.wind_mph >= kMaxShownMph ? kGlyphTen : static_cast<uint8_t>(game.wind_mph);
+    const uint8_t speed =
+        game.wind_mph >= kMaxShownMph ? kGlyphTen : static_cast<uint8_t>(game.wind_mph);
     glyph_at(272, 0, speed, kInk, kPaper);
     print_at(288, 0, "mph", kInk, kPaper);
     glyph_at(308, 10, static_cast<uint8_t>(kGlyphClockSix + wind_direction()), kInk, kPaper);

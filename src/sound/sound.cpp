@@ -65,7 +65,8 @@ void play_tune(const char* tune) {
 }
 
 void play_holing_tune() {
-  holing_counter = holing_counter >= kHolingTunes - 1 ? 0 : static_cast<uint16_t>(holing_counter + 1);
+  holing_counter =
+      holing_counter >= kHolingTunes - 1 ? 0 : static_cast<uint16_t>(holing_counter + 1);
   if (holing_counter == 4) {
     play_tune(kHolingTuneC);
   } else if (holing_counter % 2 == 0) {

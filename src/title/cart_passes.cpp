@@ -58,7 +58,8 @@ void run_pass(const Pass& pass, int& wheel_counter) {
   for (int16_t k = 0; k < kFramesPerPass; ++k) {
     int16_t e = k < kStillFrames ? 0 : static_cast<int16_t>((k - kMovingFrom) / 4);
     if (e > kLastStep) e = kLastStep;
-    int16_t width = k < kWideningFrames ? static_cast<int16_t>(k / 4 + 1) : static_cast<int16_t>(kLastStep - e);
+    int16_t width =
+        k < kWideningFrames ? static_cast<int16_t>(k / 4 + 1) : static_cast<int16_t>(kLastStep - e);
     if (pass.to_right) ++width;
     if (width > kWindowBytes) width = kWindowBytes;
     const auto position = static_cast<uint16_t>(pass.to_right ? pass.start + e : pass.start - e);

@@ -43,7 +43,8 @@ void draw_flag() {
     fill_span(static_cast<int16_t>(kFlagTop + j), static_cast<int16_t>(228 - 4 * j), 231, kColour2);
   }
   for (int16_t j = 0; j < 3; ++j) {
-    fill_span(static_cast<int16_t>(kFlagTop + 4 + j), static_cast<int16_t>(220 + 4 * j), 231, kColour2);
+    fill_span(static_cast<int16_t>(kFlagTop + 4 + j), static_cast<int16_t>(220 + 4 * j), 231,
+              kColour2);
   }
 }
 

@@ -11,7 +11,8 @@ namespace {
 // after every fiftieth, so ten frames of waiting are exactly 500 steps.
 TEST(RandomInPlay, AKeyWaitStepsFiftyTimesAFrame) {
   ScratchDir dir;
-  const ReplayResult result = run_replay_script(dir, "idle\nwait 1\nstate\nwait 10\nstate\nwait 1\nstate\n");
+  const ReplayResult result =
+      run_replay_script(dir, "idle\nwait 1\nstate\nwait 10\nstate\nwait 1\nstate\n");
   ASSERT_EQ(result.status, 0) << result.err;
   const auto lines = result.state_lines();
   ASSERT_EQ(lines.size(), 3u);

@@ -35,11 +35,11 @@ TEST_F(Turns, HonourGoesToTheLowestScoreThenToTheLastDifference) {
     int16_t expected;
   };
   const Case cases[] = {
-      {{{4, 5, 6}, {4, 5, 3}, {4, 5, 5}}, 1},     // lowest on the previous hole
-      {{{5, 4, 4}, {3, 5, 4}, {4, 3, 4}}, 2},     // tie broken on hole 2
-      {{{3, 4, 4}, {5, 4, 4}, {4, 4, 4}}, 0},     // tie broken on hole 1
-      {{{4, 4, 4}, {4, 4, 4}, {4, 4, 4}}, 0},     // identical cards keep index order
-      {{{5, 5, 4}, {4, 4, 4}, {3, 4, 4}}, 2},     // tie of three, later player better
+      {{{4, 5, 6}, {4, 5, 3}, {4, 5, 5}}, 1},  // lowest on the previous hole
+      {{{5, 4, 4}, {3, 5, 4}, {4, 3, 4}}, 2},  // tie broken on hole 2
+      {{{3, 4, 4}, {5, 4, 4}, {4, 4, 4}}, 0},  // tie broken on hole 1
+      {{{4, 4, 4}, {4, 4, 4}, {4, 4, 4}}, 0},  // identical cards keep index order
+      {{{5, 5, 4}, {4, 4, 4}, {3, 4, 4}}, 2},  // tie of three, later player better
   };
   for (const Case& c : cases) {
     players_with(c.cards);
@@ -97,7 +97,8 @@ TEST_F(Turns, HoleClosesWhenHoledOrAtTheLimit) {
     int16_t strokes, holed;
     bool finished;
     int16_t recorded, total;
-  } cases[] = {{3, 1, true, 3, 13}, {8, 0, false, 8, 10}, {9, 1, true, 9, 19}, {9, 0, true, 10, 20}};
+  } cases[] = {
+      {3, 1, true, 3, 13}, {8, 0, false, 8, 10}, {9, 1, true, 9, 19}, {9, 0, true, 10, 20}};
   for (const Case& c : cases) {
     players[0] = PlayerRecord{};
     players[0].total = 10;

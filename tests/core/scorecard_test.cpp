@@ -19,7 +19,8 @@ class Scorecard : public FreshMachine {
       fill_rows(kOddBank, 80 * 10, 0, 1, kColour2);
     });
   }
-  void player(const char* name, std::initializer_list<int16_t> strokes, int16_t total, uint8_t finished) {
+  void player(const char* name, std::initializer_list<int16_t> strokes, int16_t total,
+              uint8_t finished) {
     std::strcpy(players[0].name, name);
     int h = 0;
     for (int16_t s : strokes) players[0].strokes[h++] = s;
@@ -67,7 +68,8 @@ TEST_F(Scorecard, BackNineShowsHolesTenOnwardAndTheWholeTotal) {
   player("bob", {4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4, 0}, 45, 0);
   const Screen base = strip();
   const Screen expected = picture(base, [] {
-    for (int i = 1; i <= 9; ++i) glyph_at(64 + 16 * i, 0, static_cast<uint8_t>(kGlyphTen + i - 1), 1, 2);
+    for (int i = 1; i <= 9; ++i)
+      glyph_at(64 + 16 * i, 0, static_cast<uint8_t>(kGlyphTen + i - 1), 1, 2);
     print_at(224, 0, "total", 1, 2);
     no_wind();
     glyph_at(80, 10, 5, 3, 2);
@@ -86,10 +88,10 @@ TEST_F(Scorecard, TotalCountsTheHoleInProgressOnlyUntilItIsClosed) {
     int shown_tens, shown_units;  // -1: nothing drawn there
   };
   const Case cases[] = {
-      {0, 0, 0, -1, 0},   // first tee: a total of 0
-      {1, 0, 0, -1, 1},   // the first stroke counts at once
-      {5, 5, 1, -1, 5},   // holed: already in the total
-      {7, 3, 0, 1, 0},    // tens appear at 10
+      {0, 0, 0, -1, 0},  // first tee: a total of 0
+      {1, 0, 0, -1, 1},  // the first stroke counts at once
+      {5, 5, 1, -1, 5},  // holed: already in the total
+      {7, 3, 0, 1, 0},   // tens appear at 10
   };
   for (const Case& c : cases) {
     game.current_hole = 0;
@@ -104,7 +106,8 @@ TEST_F(Scorecard, TotalCountsTheHoleInProgressOnlyUntilItIsClosed) {
       glyph_at(248, 10, static_cast<uint8_t>(c.shown_units), 3, 2);
       print_at(8, 10, "cy", 3, 2);
     });
-    EXPECT_TRUE(same_screen(drawn(base), expected)) << "stroke " << c.stroke << " total " << c.total;
+    EXPECT_TRUE(same_screen(drawn(base), expected))
+        << "stroke " << c.stroke << " total " << c.total;
   }
 }
 

@@ -11,8 +11,8 @@
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
 #include "course/scrambler.h"
-#include "support/scratch_fixture.h"
 #include "support/replay_run.h"
+#include "support/scratch_fixture.h"
 
 // Scrambles any text, long lines included, as a file on disk would hold it.
 inline std::string scrambled(const std::string& plain) {
@@ -33,7 +33,9 @@ inline std::string scrambled(const std::string& plain) {
 
 class HoleFiles : public FreshMachineInScratchDir {
  protected:
-  void write_hole(const std::string& name, const std::string& plain) const { dir_.write(name, scrambled(plain)); }
+  void write_hole(const std::string& name, const std::string& plain) const {
+    dir_.write(name, scrambled(plain));
+  }
   // Writes the hole as HOLE.1 and loads it; returns whether it loaded.
   bool load(const std::string& plain) {
     write_hole("HOLE.1", plain);

@@ -15,7 +15,8 @@ using Entries = std::vector<std::pair<int, int>>;
 
 Entries shape_entries() {
   Entries entries;
-  for (int i = 0; i < hole.shape_entries; ++i) entries.emplace_back(hole.shape_table[i].a, hole.shape_table[i].b);
+  for (int i = 0; i < hole.shape_entries; ++i)
+    entries.emplace_back(hole.shape_table[i].a, hole.shape_table[i].b);
   return entries;
 }
 
@@ -26,15 +27,16 @@ TEST_F(HoleFiles, LoadsEveryRecordAndPlacesTheBall) {
   players[1].strokes[4] = 3;
   players[1].strokes[5] = 2;
   game.on_green = 1;
-  ASSERT_TRUE(load("; a comment\n"
-                   "b 10 20\n"
-                   "t -50 5\n"
-                   "u 0 0 10 0 10\n"
-                   "p 10 10\n"
-                   "e 0 10\n"
-                   "; between shapes\n"
-                   "h 300 -40\n"
-                   "t 7 900\n"));
+  ASSERT_TRUE(
+      load("; a comment\n"
+           "b 10 20\n"
+           "t -50 5\n"
+           "u 0 0 10 0 10\n"
+           "p 10 10\n"
+           "e 0 10\n"
+           "; between shapes\n"
+           "h 300 -40\n"
+           "t 7 900\n"));
   EXPECT_EQ(hole.tee_x, 10);
   EXPECT_EQ(hole.tee_y, 20);
   EXPECT_EQ(hole.pin_x, 300);
@@ -60,11 +62,12 @@ TEST_F(HoleFiles, LoadsEveryRecordAndPlacesTheBall) {
 }
 
 TEST_F(HoleFiles, KindsBecomeFillBytes) {
-  const std::pair<int, uint8_t> kinds[] = {{0, 0xAA}, {1, 0x55},  {2, 0xCC},  {3, 0x77}, {4, 0xFF},
-                                           {5, 0xFF}, {6, 0x22},  {7, 0xFF},  {8, 0xFF}, {9, 0xFF},
-                                           {10, 0x00}, {11, 0xFF}, {-1, 0xFF}, {255, 0xFF}};
+  const std::pair<int, uint8_t> kinds[] = {
+      {0, 0xAA}, {1, 0x55}, {2, 0xCC}, {3, 0x77},  {4, 0xFF},  {5, 0xFF},  {6, 0x22},
+      {7, 0xFF}, {8, 0xFF}, {9, 0xFF}, {10, 0x00}, {11, 0xFF}, {-1, 0xFF}, {255, 0xFF}};
   for (const auto& [kind, fill] : kinds) {
-    ASSERT_TRUE(load(std::string(kTeeAndPin) + "p 0 0 10 0 " + std::to_string(kind) + "\ne 0 10\n")) << kind;
+    ASSERT_TRUE(load(std::string(kTeeAndPin) + "p 0 0 10 0 " + std::to_string(kind) + "\ne 0 10\n"))
+        << kind;
     EXPECT_EQ(hole.shape_table[0].b, fill) << kind;
   }
 }
@@ -74,12 +77,13 @@ TEST_F(HoleFiles, ShapesAreStoredTurningThePositiveWay) {
   ASSERT_TRUE(load(std::string(kTeeAndPin) + "p 0 0 10 0 0\ne 0 10\n" + "p 0 0 0 10 1\ne 10 0\n"));
   EXPECT_EQ(hole.shape_count, 2);
   EXPECT_EQ(hole.shape_entries, 8);
-  EXPECT_EQ(shape_entries(), (Entries{{3, 0xAA}, {0, 0}, {10, 0}, {0, 10},
-                                                      {3, 0x55}, {10, 0}, {0, 10}, {0, 0}}));
+  EXPECT_EQ(shape_entries(),
+            (Entries{{3, 0xAA}, {0, 0}, {10, 0}, {0, 10}, {3, 0x55}, {10, 0}, {0, 10}, {0, 0}}));
   // Steep first edges take the other branch of the direction test.
-  ASSERT_TRUE(load(std::string(kTeeAndPin) + "p 0 0 1 10 0\ne -5 5\n" + "p 0 0 1 -10 0\ne -5 -5\n"));
-  EXPECT_EQ(shape_entries(), (Entries{{3, 0xAA}, {0, 0}, {1, 10}, {-5, 5},
-                                                      {3, 0xAA}, {-5, -5}, {1, -10}, {0, 0}}));
+  ASSERT_TRUE(
+      load(std::string(kTeeAndPin) + "p 0 0 1 10 0\ne -5 5\n" + "p 0 0 1 -10 0\ne -5 -5\n"));
+  EXPECT_EQ(shape_entries(),
+            (Entries{{3, 0xAA}, {0, 0}, {1, 10}, {-5, 5}, {3, 0xAA}, {-5, -5}, {1, -10}, {0, 0}}));
 }
 
 struct BadFile {
@@ -182,11 +186,13 @@ TEST_F(HoleFiles, OutsidePointsWidenTheBounds) {
 
 std::string polygon(int corners, int first_x) {
   // Corners on a convex arc, so no three are collinear.
-  std::string text = "p " + std::to_string(first_x) + " 0 " + std::to_string(first_x + 1) + " 1 4\n";
+  std::string text =
+      "p " + std::to_string(first_x) + " 0 " + std::to_string(first_x + 1) + " 1 4\n";
   for (int i = 2; i < corners - 1; ++i) {
     text += "p " + std::to_string(first_x + i) + " " + std::to_string(i * i) + "\n";
   }
-  return text + "e " + std::to_string(first_x + corners - 1) + " " + std::to_string((corners - 1) * (corners - 1)) + "\n";
+  return text + "e " + std::to_string(first_x + corners - 1) + " " +
+         std::to_string((corners - 1) * (corners - 1)) + "\n";
 }
 
 TEST_F(HoleFiles, ShapesAtTheCornerLimit) {

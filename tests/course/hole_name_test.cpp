@@ -14,9 +14,14 @@ class HoleNames : public FreshMachine {};
 
 TEST_F(HoleNames, NumbersRunOneToEighteenAndWrap) {
   const std::pair<const char*, const char*> steps[] = {
-      {"POMPANO.1", "POMPANO.2"},   {"POMPANO.8", "POMPANO.9"},   {"POMPANO.9", "POMPANO.10"},
-      {"POMPANO.10", "POMPANO.11"}, {"POMPANO.17", "POMPANO.18"}, {"POMPANO.18", "POMPANO.1"},
-      {"A.5", "A.6"},               {"COURSE12.9", "COURSE12.10"},
+      {"POMPANO.1", "POMPANO.2"},
+      {"POMPANO.8", "POMPANO.9"},
+      {"POMPANO.9", "POMPANO.10"},
+      {"POMPANO.10", "POMPANO.11"},
+      {"POMPANO.17", "POMPANO.18"},
+      {"POMPANO.18", "POMPANO.1"},
+      {"A.5", "A.6"},
+      {"COURSE12.9", "COURSE12.10"},
       // Without a point in the first 9 characters, position 9 counts as one.
       {"ABCDEFGHIx4", "ABCDEFGHIx5"},
   };

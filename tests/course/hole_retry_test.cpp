@@ -16,7 +16,8 @@ SetupWalk to_tree_screen() { return SetupWalk().to_player_setup().accept_setup()
 
 TEST(HoleRetry, AMissingHoleIsReplacedByTheNextOne) {
   ScratchDir dir;
-  dir.write("POMPANO/POMPANO.3", scrambled("b 120 -30\nh 900 40\np 0 -100 1000 -100 10\np 1000 100\ne 0 100\n"));
+  dir.write("POMPANO/POMPANO.3",
+            scrambled("b 120 -30\nh 900 40\np 0 -100 1000 -100 10\np 1000 100\ne 0 100\n"));
   const ReplayResult result = run_replay_script(dir, to_tree_screen().keys("0").state().script());
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(state_value(result, 0, "current_hole"), "0");
@@ -34,7 +35,8 @@ TEST(HoleRetry, AHoleWiderThanSixteenBitsStillReachesTheTee) {
   ScratchDir dir;
   dir.write("POMPANO/POMPANO.1",
             scrambled("b -32766 0\nh 32767 0\np -32766 -100 0 -100 10\np 0 100\ne -32766 100\n"));
-  const ReplayResult result = run_replay_script(dir, to_tree_screen().keys("0").line("idle").state().script());
+  const ReplayResult result =
+      run_replay_script(dir, to_tree_screen().keys("0").line("idle").state().script());
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(state_value(result, 0, "current_hole_file"), "POMPANO.1");
   EXPECT_EQ(state_value(result, 0, "quit"), "0");

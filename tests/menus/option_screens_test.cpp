@@ -61,8 +61,8 @@ TEST_F(OptionScreens, TreeScreenShowsBothTreesAndTakesOnlyZeroOrOne) {
 }
 
 TEST_F(OptionScreens, ChoosingPalmSetsTreeStyleZero) {
-  const ReplayResult result =
-      run(SetupWalk().to_player_setup().accept_setup().keys("x").line("key 0").line("wait 2").state());
+  const ReplayResult result = run(
+      SetupWalk().to_player_setup().accept_setup().keys("x").line("key 0").line("wait 2").state());
   EXPECT_EQ(state_value(result, 0, "TreeStyle"), "0");
 }
 

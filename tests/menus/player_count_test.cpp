@@ -12,15 +12,15 @@ TEST_F(PlayerCount, PromptIgnoresBadKeysAndErasesWrongDigits) {
     const char* keys;
     const char* shown;  // digits left on the prompt line
   } const cases[] = {
-      {"0", ""},                 // 0 cannot start a count
-      {"x space enter", ""},     // nor any other key
-      {"4", "4"},                // a digit waits for Enter
-      {"4 backspace", ""},       // Backspace erases it
-      {"4 x", ""},               // any other key erases it and is used up
-      {"4 x 2", "2"},            // the next digit starts afresh
-      {"1 0", "10"},             // 1 then 0 waits for Enter
-      {"1 0 5", ""},             // and any other key erases both
-      {"2 0", ""},               // 0 only follows a 1
+      {"0", ""},              // 0 cannot start a count
+      {"x space enter", ""},  // nor any other key
+      {"4", "4"},             // a digit waits for Enter
+      {"4 backspace", ""},    // Backspace erases it
+      {"4 x", ""},            // any other key erases it and is used up
+      {"4 x 2", "2"},         // the next digit starts afresh
+      {"1 0", "10"},          // 1 then 0 waits for Enter
+      {"1 0 5", ""},          // and any other key erases both
+      {"2 0", ""},            // 0 only follows a 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -65,18 +65,20 @@ TEST_F(PlayerCount, CourseScreenShowsTheFirstListedCourse) {
     const char* file;  // nullptr: no COURSES.LK
     const char* shown;
   } const cases[] = {
-      {nullptr, "POMPANO"},
-      {"", "POMPANO"},
-      {"  \n\t ", "POMPANO"},
-      {"seashellcove\nmaui malibu\n", "SEASHELL"},
+      {nullptr, "POMPANO"},   {"", "POMPANO"},
+      {"  \n\t ", "POMPANO"}, {"seashellcove\nmaui malibu\n", "SEASHELL"},
       {"Heron\r\n", "HERON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "(no file)");
     std::filesystem::remove(dir_ / "COURSES.LK");
     if (c.file) dir_.write("COURSES.LK", c.file);
-    const ReplayResult result =
-        run(SetupWalk().keys("1 enter").keys("1 2 9 a d A x enter").dump("course.bin").keys("0").state());
+    const ReplayResult result = run(SetupWalk()
+                                        .keys("1 enter")
+                                        .keys("1 2 9 a d A x enter")
+                                        .dump("course.bin")
+                                        .keys("0")
+                                        .state());
     draw_prompt();
     print_at(240, 10, "1", 2, 0);
     draw_course_screen(c.shown);

@@ -106,7 +106,7 @@ TEST_F(PlayerSetup, NameFieldKeepsEightLowerCaseCharacters) {
     const char* keys;
     const char* name;
   } const cases[] = {
-      {"a b c d e f g h i j", "abcdefgh"},        // the two extra keys are ignored
+      {"a b c d e f g h i j", "abcdefgh"},          // the two extra keys are ignored
       {"a b c d e f g h backspace z", "abcdefgz"},  // Backspace still works when full
       {"A b , C space d . 9 - tab", "abcd.9"},
       {"Q backspace x", "x"},

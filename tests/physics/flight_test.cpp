@@ -80,11 +80,11 @@ TEST_F(Flight, SliceAndWindBendAndStretchTheShot) {
     double stretch;  // carry against the straight shot
   };
   const Case cases[] = {
-      {0.5, 0, 0, 1, 0.65},     // early press: right, and weaker and lower
-      {-0.5, 0, 0, -1, 0.65},   // late press: left
-      {0, 1, 0, 1, 1.0},        // wind from the left
-      {0, 0, 1, 0, 1.2},        // following wind: a fifth longer
-      {0, 0, -1, 0, 0.8},       // head wind
+      {0.5, 0, 0, 1, 0.65},    // early press: right, and weaker and lower
+      {-0.5, 0, 0, -1, 0.65},  // late press: left
+      {0, 1, 0, 1, 1.0},       // wind from the left
+      {0, 0, 1, 0, 1.2},       // following wind: a fifth longer
+      {0, 0, -1, 0, 0.8},      // head wind
   };
   for (const Case& c : cases) {
     game.wind_strength = 1;
@@ -93,7 +93,8 @@ TEST_F(Flight, SliceAndWindBendAndStretchTheShot) {
     Shot shot;
     fly(shot, 1, c.accuracy, kFullSwingClub);
     EXPECT_EQ((shot.x > 0.5) - (shot.x < -0.5), c.side) << c.accuracy << " " << c.wind_lateral;
-    EXPECT_NEAR((shot.y - 120) / (straight.y - 120), c.stretch, 0.02) << c.accuracy << " " << c.wind_depth;
+    EXPECT_NEAR((shot.y - 120) / (straight.y - 120), c.stretch, 0.02)
+        << c.accuracy << " " << c.wind_depth;
   }
 }
 
@@ -196,8 +197,8 @@ TEST_F(Flight, AHighBallFliesOverATreeAndMeetsItNoMore) {
   reset_ball();
   place_ball(100, 100);
   paint(kFairway);
-  add_tree(90, 32, 319);  // far off: the ball passes it high in the air
-  add_tree(199, 32, 100); // near, but off to the left of the ball
+  add_tree(90, 32, 319);   // far off: the ball passes it high in the air
+  add_tree(199, 32, 100);  // near, but off to the left of the ball
   move_ball(1, 0, kFullSwingClub);
   EXPECT_EQ(ball.tree_cursor, -1);
   EXPECT_EQ((Point16{game.ball_x, game.ball_y}), open);

@@ -36,7 +36,8 @@ std::vector<int> swings_per_hole(const std::string& script) {
   std::istringstream lines(script);
   for (std::string line; std::getline(lines, line);) {
     int hole = 0, shot = 0;
-    if (std::sscanf(line.c_str(), "# hole %d shot %d:", &hole, &shot) == 2 && hole >= 1 && hole <= 18) {
+    if (std::sscanf(line.c_str(), "# hole %d shot %d:", &hole, &shot) == 2 && hole >= 1 &&
+        hole <= 18) {
       ++swings[hole];
     }
   }
@@ -52,10 +53,10 @@ std::vector<int> card(const std::string& state_line) {
 
 // The speaker divisors of a tune's notes, rests making no sound.
 std::vector<int> tune_divisors(const std::string& tune) {
-  static const std::map<char, int> hz = {
-      {'0', 110}, {'1', 123}, {'2', 131}, {'3', 147}, {'4', 165}, {'5', 175}, {'6', 196},
-      {'a', 220}, {'b', 247}, {'c', 262}, {'d', 294}, {'e', 330}, {'f', 349}, {'g', 392},
-      {'A', 440}, {'B', 494}, {'C', 524}, {'D', 587}, {'E', 659}};
+  static const std::map<char, int> hz = {{'0', 110}, {'1', 123}, {'2', 131}, {'3', 147}, {'4', 165},
+                                         {'5', 175}, {'6', 196}, {'a', 220}, {'b', 247}, {'c', 262},
+                                         {'d', 294}, {'e', 330}, {'f', 349}, {'g', 392}, {'A', 440},
+                                         {'B', 494}, {'C', 524}, {'D', 587}, {'E', 659}};
   std::vector<int> divisors;
   for (char c : tune) {
     if (c != '.') divisors.push_back(1190000 / hz.at(c));
@@ -81,7 +82,8 @@ std::string tunes_heard(const std::string& sound_log) {
   for (size_t i = 0; i < tones.size();) {
     bool found = false;
     for (const auto& [name, notes] : tunes) {
-      if (i + notes.size() <= tones.size() && std::equal(notes.begin(), notes.end(), tones.begin() + i)) {
+      if (i + notes.size() <= tones.size() &&
+          std::equal(notes.begin(), notes.end(), tones.begin() + i)) {
         heard += name;
         i += notes.size();
         found = true;
@@ -102,7 +104,8 @@ TEST(FullRound, FromTheFirstTeeToTheLastCup) {
     ASSERT_EQ(scrambled.status, 0) << scrambled.err;
   }
   const std::string script = read_file(kRoundDir + "round.txt");
-  const ReplayResult result = run_replay_script(dir, script, {"--sound-log", (dir / "sound.log").string()});
+  const ReplayResult result =
+      run_replay_script(dir, script, {"--sound-log", (dir / "sound.log").string()});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.err.find("replay: game exited at frame"), std::string::npos) << result.err;
   EXPECT_NE(result.out.find("\n Use the file ORDER.FRM to place your order"), std::string::npos);
@@ -133,7 +136,10 @@ TEST(FullRound, FromTheFirstTeeToTheLastCup) {
   EXPECT_TRUE(dir.exists("SCORE.LK"));
 
   // Every holing plays the next tune of the cycle; the island's closing plays the give-up tune.
-  EXPECT_EQ(tunes_heard(dir.read("sound.log")), "BABCABAB" "G" "CABABCABA");
+  EXPECT_EQ(tunes_heard(dir.read("sound.log")),
+            "BABCABAB"
+            "G"
+            "CABABCABA");
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST_F(Cup, ASlowBallDropsAndAFastOneLipsOut) {
     float vx;  // after the step
   };
   const Case cases[] = {
-      {1.39f, 0, true, 0},       {-1.0f, 0, true, 0},  // rolling back toward the camera
+      {1.39f, 0, true, 0},        {-1.0f, 0, true, 0},  // rolling back toward the camera
       {1.41f, -1, false, 0.705f}, {1.41f, 1, false, -0.705f},
-      {1.41f, -3, false, 0},      // beside the cup's width
+      {1.41f, -3, false, 0},  // beside the cup's width
   };
   for (const Case& c : cases) {
     cup_at_depth_201(c.pin_offset);
@@ -138,13 +138,14 @@ TEST_F(Cup, ABallComingToRestOnThePinIsHoled) {
   EXPECT_EQ(game.holed, 1);
   EXPECT_EQ((Point16{game.ball_x, game.ball_y}), rest);
   EXPECT_EQ(frame_count() - frames, frames) << "the same roll, never over the screen cup";
-  EXPECT_EQ(std::memcmp(video_memory, pristine, sizeof pristine), 0) << "no ball left on the screen";
+  EXPECT_EQ(std::memcmp(video_memory, pristine, sizeof pristine), 0)
+      << "no ball left on the screen";
 }
 
 TEST_F(Cup, ABallCrossingThePinBeforeRunningIntoWaterIsHoledWithoutPenalty) {
   hole.pin_x = 100;
-  hole.pin_y = 106;    // the putt's first step, dry
-  water_beyond(107);   // its second step splashes
+  hole.pin_y = 106;   // the putt's first step, dry
+  water_beyond(107);  // its second step splashes
   move_ball(1, 0, kPutter);
   EXPECT_EQ(game.holed, 1);
   EXPECT_EQ(game.penalty, 0);
@@ -181,7 +182,8 @@ TEST_F(Roll, APuttIntoWaterComesBackBesideTheEdge) {
   move_ball(1, 0, kPutter);
   EXPECT_EQ(game.penalty, 1);
   EXPECT_EQ(game.holed, 0);
-  EXPECT_EQ((Point16{game.ball_x, game.ball_y}), (Point16{100, 298})) << "a pixel away from the water";
+  EXPECT_EQ((Point16{game.ball_x, game.ball_y}), (Point16{100, 298}))
+      << "a pixel away from the water";
   EXPECT_EQ(frame_count() - start, 2u + 6) << "one step and the splash";
   EXPECT_EQ(std::memcmp(video_memory, pristine, sizeof pristine), 0) << "splash and ball gone";
 }

@@ -38,15 +38,16 @@ TEST_F(Spans, ClippingAndOrder) {
     int16_t x0, x1;
     int first, last;  // expected drawn range, first > last for nothing
   } cases[] = {
-      {50, 60, 50, 60},   {60, 50, 50, 60},     {300, 400, 300, 319}, {10, 20, 1, 0},
-      {27, 37, 32, 37},   {320, 330, 1, 0},     {33, 33, 33, 33},     {35, 44, 35, 44},
+      {50, 60, 50, 60}, {60, 50, 50, 60}, {300, 400, 300, 319}, {10, 20, 1, 0},
+      {27, 37, 32, 37}, {320, 330, 1, 0}, {33, 33, 33, 33},     {35, 44, 35, 44},
   };
   for (const Case& c : cases) {
     std::memset(video_memory, 0, sizeof video_memory);
     fill_span(51, c.x0, c.x1, 0xFF);
     const auto row = row_pixels(51);
     for (int x = 0; x < 320; ++x) {
-      EXPECT_EQ(row[x], (x >= c.first && x <= c.last) ? 3 : 0) << c.x0 << ".." << c.x1 << " at " << x;
+      EXPECT_EQ(row[x], (x >= c.first && x <= c.last) ? 3 : 0)
+          << c.x0 << ".." << c.x1 << " at " << x;
     }
     EXPECT_EQ(row_pixels(53), std::vector<int>(320, 0)) << "spilled into the next row";
   }
@@ -102,7 +103,8 @@ TEST_F(Spans, MaskPlaneSetsWaterAndClearsEverythingElse) {
   EXPECT_EQ(mask_bit(319, 7), 1);
   EXPECT_EQ(mask_bit(320, 0), 0);
   EXPECT_EQ(mask_bit(-1, 5), 0);
-  for (uint16_t i = 0; i < kBufferBytes; ++i) ASSERT_EQ(video_memory[i], 0) << "mask mode drew on screen";
+  for (uint16_t i = 0; i < kBufferBytes; ++i)
+    ASSERT_EQ(video_memory[i], 0) << "mask mode drew on screen";
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ inline void finish_hole() {
   for (int i = 0; i < hole.tree_count; ++i) points.push_back(hole.trees[i]);
   for (int i = 0; i < hole.shape_entries;) {
     const int n = hole.shape_table[i].a;
-    for (int k = 1; k <= n; ++k) points.push_back({hole.shape_table[i + k].a, hole.shape_table[i + k].b});
+    for (int k = 1; k <= n; ++k)
+      points.push_back({hole.shape_table[i + k].a, hole.shape_table[i + k].b});
     i += n + 1;
   }
   hole.min_x = hole.max_x = points[0].x;

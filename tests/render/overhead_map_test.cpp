@@ -32,8 +32,8 @@ class OverheadMap : public FreshMachine {
 };
 
 TEST_F(OverheadMap, MaskMarksTheWaterOnTopOnly) {
-  add_box(0x55, 20, 40, 120, 200);  // water...
-  add_box(0xCC, 60, 100, 90, 260);  // ...partly under a fairway
+  add_box(0x55, 20, 40, 120, 200);                     // water...
+  add_box(0xCC, 60, 100, 90, 260);                     // ...partly under a fairway
   add_shape(0x55, {{65, 150}, {85, 150}, {65, 190}});  // and a pond on the fairway
   fit();
   // Draw the map on the screen first: the plane must match its colour-1 pixels.
@@ -48,16 +48,19 @@ TEST_F(OverheadMap, MaskMarksTheWaterOnTopOnly) {
   int water = 0;
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 320; ++x) {
-      const bool near_marker = (std::abs(x - 30) < 4 && std::abs(y - 180) < 4) || (std::abs(x - 290) < 4 && std::abs(y - 20) < 7);
+      const bool near_marker = (std::abs(x - 30) < 4 && std::abs(y - 180) < 4) ||
+                               (std::abs(x - 290) < 4 && std::abs(y - 20) < 7);
       if (near_marker) continue;
-      EXPECT_EQ(mask_bit(static_cast<int16_t>(x), static_cast<int16_t>(y)), pixel(screen, x, y) == 1) << x << "," << y;
+      EXPECT_EQ(mask_bit(static_cast<int16_t>(x), static_cast<int16_t>(y)),
+                pixel(screen, x, y) == 1)
+          << x << "," << y;
       water += mask_bit(static_cast<int16_t>(x), static_cast<int16_t>(y));
     }
   }
   EXPECT_GT(water, 10000);
-  EXPECT_EQ(mask_bit(50 + 10, 30 + 10), 1);    // open water
-  EXPECT_EQ(mask_bit(120 + 10, 80 + 10), 0);   // fairway over the water
-  EXPECT_EQ(mask_bit(160 + 10, 70 + 10), 1);   // the pond on the fairway
+  EXPECT_EQ(mask_bit(50 + 10, 30 + 10), 1);   // open water
+  EXPECT_EQ(mask_bit(120 + 10, 80 + 10), 0);  // fairway over the water
+  EXPECT_EQ(mask_bit(160 + 10, 70 + 10), 1);  // the pond on the fairway
   EXPECT_EQ(ClipRect.left, 32);
   EXPECT_EQ(ClipRect.bottom, 199);
 }

@@ -39,8 +39,10 @@ TEST_F(Overhead, FitsTheBoxAndCentresIt) {
 TEST_F(Overhead, MapsBothWays) {
   set_box(-200, 200, 1000, 4200);
   const Point16 p = to_overhead(100, 2000);
-  EXPECT_EQ(p, (Point16{static_cast<int16_t>(1000 / 11 + 15), static_cast<int16_t>(300 / 13 + 85)}));
-  EXPECT_EQ(from_overhead(p.x, p.y), (Point16{static_cast<int16_t>(23 * 13 - 200), static_cast<int16_t>(90 * 11 + 1000)}));
+  EXPECT_EQ(p,
+            (Point16{static_cast<int16_t>(1000 / 11 + 15), static_cast<int16_t>(300 / 13 + 85)}));
+  EXPECT_EQ(from_overhead(p.x, p.y),
+            (Point16{static_cast<int16_t>(23 * 13 - 200), static_cast<int16_t>(90 * 11 + 1000)}));
 }
 
 class Water : public Overhead {
@@ -52,7 +54,8 @@ class Water : public Overhead {
   // Water on the map under world row x, columns y0..y1.
   void water(int16_t x, int16_t y0, int16_t y1) {
     mask_mode = 1;
-    fill_span(static_cast<int16_t>(x + 1), static_cast<int16_t>(y0 + 1), static_cast<int16_t>(y1 + 1), 0x55);
+    fill_span(static_cast<int16_t>(x + 1), static_cast<int16_t>(y0 + 1),
+              static_cast<int16_t>(y1 + 1), 0x55);
     mask_mode = 0;
   }
 };
@@ -67,7 +70,7 @@ TEST_F(Water, MaskAtLooksUpTheOverheadPixel) {
 
 TEST_F(Water, NudgeMovesAwayFromWaterOnOneSide) {
   struct Case {
-    int16_t x0, x1;   // water on row 60
+    int16_t x0, x1;    // water on row 60
     int16_t expect_y;  // end point's new column (world y)
   } cases[] = {{100, 119, 121}, {121, 140, 119}, {100, 140, 120}, {118, 119, 120}};
   for (const Case& c : cases) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/round.h"
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
+#include "menus/setup_walk.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "render/overhead.h"
@@ -18,8 +20,6 @@
 #include "render/view.h"
 #include "shot/aim.h"
 #include "support/replay_run.h"
-#include "menus/setup_walk.h"
-#include "core/random.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ class FirstView : public ::testing::Test {
   void SetUp() override {
     dir.write("plain.txt", kTestHole);
     dir.write("POMPANO/.keep", "");
-    const ReplayResult made = run_command(
-        {DIVOTCRAFT_HOLES, "scramble", (dir / "plain.txt").string(), "-o", (dir / "POMPANO/POMPANO.1").string()});
+    const ReplayResult made =
+        run_command({DIVOTCRAFT_HOLES, "scramble", (dir / "plain.txt").string(), "-o",
+                     (dir / "POMPANO/POMPANO.1").string()});
     ASSERT_EQ(made.status, 0) << made.err;
   }
   void TearDown() override { reset_all_state(); }
@@ -110,7 +111,8 @@ uint16_t step_back(uint16_t next) {
 int differences(const std::vector<uint8_t>& view) {
   int found = 0;
   for (int y = 0; y < 200; ++y) {
-    for (int x = 0; x < 320; ++x) found += in_play_area(x, y) && dump_pixel(view, x, y) != pixel(BackBuffer, x, y);
+    for (int x = 0; x < 320; ++x)
+      found += in_play_area(x, y) && dump_pixel(view, x, y) != pixel(BackBuffer, x, y);
   }
   return found;
 }
@@ -132,7 +134,8 @@ TEST_F(FirstView, DumpMatchesThePlayViewAndTheOverheadMap) {
     draw_hole_scene();
     const uint16_t after_draw = game.random_state;
     int tufts = 0;
-    for (game.random_state = 1; game.random_state != after_draw && tufts < 0x8000; ++tufts) step_random();
+    for (game.random_state = 1; game.random_state != after_draw && tufts < 0x8000; ++tufts)
+      step_random();
     bool matched = false;
     const auto idle_state = static_cast<uint16_t>(std::stoul(state_field(state, "random_state")));
     for (int polls = 0; polls <= 100 && !matched; ++polls) {
@@ -159,15 +162,17 @@ TEST_F(FirstView, DumpMatchesThePlayViewAndTheOverheadMap) {
 TEST_F(FirstView, PreviewWritesBothViews) {
   for (const char* view : {"overhead", "tee"}) {
     const std::string out = (dir / (std::string(view) + ".png")).string();
-    const ReplayResult r = run_command({DIVOTCRAFT_HOLES, "preview", (dir / "POMPANO/POMPANO.1").string(), "-o",
-                                        out, "--view", view, "--trees", "pine"});
+    const ReplayResult r =
+        run_command({DIVOTCRAFT_HOLES, "preview", (dir / "POMPANO/POMPANO.1").string(), "-o", out,
+                     "--view", view, "--trees", "pine"});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string png = dir.read(std::string(view) + ".png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
   }
   dir.write("bad.txt", "b 0 0\n");
-  const ReplayResult bad = run_command({DIVOTCRAFT_HOLES, "preview", (dir / "bad.txt").string(), "-o", (dir / "x.png").string()});
+  const ReplayResult bad = run_command(
+      {DIVOTCRAFT_HOLES, "preview", (dir / "bad.txt").string(), "-o", (dir / "x.png").string()});
   EXPECT_EQ(bad.status, 1);
   EXPECT_FALSE(dir.exists("x.png"));
   EXPECT_EQ(run_command({DIVOTCRAFT_HOLES, "preview", "--view", "side"}).status, 2);

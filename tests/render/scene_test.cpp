@@ -60,16 +60,20 @@ TEST_F(Scene, BackdropsByTreeStyle) {
   struct Row {
     int y;
     uint8_t byte;  // of column 40..43
-  } palm[] = {{20, 0x77}, {21, 0xDD}, {45, 0xDD}, {46, 0x55}, {53, 0x55}, {54, 0xFF}, {59, 0xFF}, {60, 0x11}, {61, 0x44}, {189, 0x44}};
+  } palm[] = {{20, 0x77}, {21, 0xDD}, {45, 0xDD}, {46, 0x55}, {53, 0x55},
+              {54, 0xFF}, {59, 0xFF}, {60, 0x11}, {61, 0x44}, {189, 0x44}};
   // Columns 240..243: clear of the horizon palms and of the turn display.
-  for (const Row& r : palm) EXPECT_EQ(BackBuffer[scanline_offset(static_cast<int16_t>(r.y)) + 60], r.byte) << r.y;
+  for (const Row& r : palm)
+    EXPECT_EQ(BackBuffer[scanline_offset(static_cast<int16_t>(r.y)) + 60], r.byte) << r.y;
   EXPECT_EQ(BackBuffer[scanline_offset(38) + 18], 0x47);  // a horizon palm
 
   game.TreeStyle = kTreePine;
   draw_hole_scene();
   Row pine[] = {{20, 0x55}, {25, 0x55}, {52, 0x11}, {53, 0x44}, {188, 0x11}, {189, 0x44}};
-  for (const Row& r : pine) EXPECT_EQ(BackBuffer[scanline_offset(static_cast<int16_t>(r.y)) + 60], r.byte) << r.y;
-  EXPECT_EQ(pixel(BackBuffer, 100, 45), 2);  // the long hill: 0x88 is colours 2, 0 unrotated on odd rows
+  for (const Row& r : pine)
+    EXPECT_EQ(BackBuffer[scanline_offset(static_cast<int16_t>(r.y)) + 60], r.byte) << r.y;
+  EXPECT_EQ(pixel(BackBuffer, 100, 45),
+            2);  // the long hill: 0x88 is colours 2, 0 unrotated on odd rows
   EXPECT_EQ(pixel(BackBuffer, 101, 45), 0);
 }
 
@@ -89,10 +93,10 @@ TEST_F(Scene, LaterShapesCoverEarlierOnesAndNearShapesAreClipped) {
 
 TEST_F(Scene, TreesSortFarToNearAndTheFlagStandsBetween) {
   game.TreeStyle = kTreePalm;
-  add_tree(1500, 0);    // beyond the pin: the flag covers it
-  add_tree(300, 100);   // near, equal depth with the next: file order kept
+  add_tree(1500, 0);   // beyond the pin: the flag covers it
+  add_tree(300, 100);  // near, equal depth with the next: file order kept
   add_tree(300, -100);
-  add_tree(-50, 0);     // nearer than the ball: not listed
+  add_tree(-50, 0);        // nearer than the ball: not listed
   add_tree(2000, -30000);  // far off the side
   finish_hole();
   draw_hole_scene();
@@ -153,7 +157,7 @@ TEST_F(Scene, LieByGround) {
     int code;
     float factor;
     int16_t sand;
-  } cases[] = {{0x00, 0, 1.0f, 0}, {0xCC, 12, 0.9f, 0}, {0xFF, 15, 0.9f, 1}, {0x55, 5, 0.8f, 0},
+  } cases[] = {{0x00, 0, 1.0f, 0},  {0xCC, 12, 0.9f, 0}, {0xFF, 15, 0.9f, 1}, {0x55, 5, 0.8f, 0},
                {0xAA, 10, 0.8f, 0}, {0x77, 7, 0.8f, 0},  {0x22, 2, 0.8f, 0},  {-1, 4, 0.8f, 0}};
   for (int16_t style : {kTreePalm, kTreePine}) {
     for (const Case& c : cases) {

@@ -105,7 +105,9 @@ TEST_F(Figures, TuftStampsThroughItsMasksAndStaysOnTheScreen) {
   foliage_tuft(100, 20);
   EXPECT_EQ(std::memcmp(before, BackBuffer, sizeof before), 0);
   foliage_tuft(100, 202);  // only scanlines 199 and above are touched
-  EXPECT_EQ(std::memcmp(before + 0x2000 + 100 * 80, BackBuffer + 0x2000 + 100 * 80, 0x2000 - 100 * 80), 0);
+  EXPECT_EQ(
+      std::memcmp(before + 0x2000 + 100 * 80, BackBuffer + 0x2000 + 100 * 80, 0x2000 - 100 * 80),
+      0);
   EXPECT_EQ(std::memcmp(before + 100 * 80, BackBuffer + 100 * 80, 0x2000 - 100 * 80), 0);
   EXPECT_NE(BackBuffer[0x2000 + 99 * 80 + 25], 0xFF);
 }

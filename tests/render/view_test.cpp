@@ -37,7 +37,8 @@ TEST_F(View, GroundProjections) {
       {144, 0, 318, 199, 1.0f},
       {-144, 0, 30, 199, 1.0f},
       {0, 30000, 174, 51, static_cast<float>(500.0 / 30500)},
-      {50, -497, static_cast<int16_t>(174 + 50 * 500 / 3), 49 + 25000, static_cast<float>(500.0 / 3)},
+      {50, -497, static_cast<int16_t>(174 + 50 * 500 / 3), 49 + 25000,
+       static_cast<float>(500.0 / 3)},
       {50, -498, 0, 0, 0.0f},
   };
   for (const Case& c : cases) {
@@ -81,8 +82,10 @@ TEST_F(View, RotatesAboutTheCamera) {
   game.view_cos = 0.8f;
   // dx 10, dy 20: lateral 8 - 12 = -4 (rounding of the floats cuts toward zero)
   const Point16 v = to_view(110, 220);
-  EXPECT_EQ(v.x, static_cast<int16_t>(10 * static_cast<double>(0.8f) - 20 * static_cast<double>(0.6f)));
-  EXPECT_EQ(v.y, static_cast<int16_t>(10 * static_cast<double>(0.6f) + 20 * static_cast<double>(0.8f)));
+  EXPECT_EQ(v.x,
+            static_cast<int16_t>(10 * static_cast<double>(0.8f) - 20 * static_cast<double>(0.6f)));
+  EXPECT_EQ(v.y,
+            static_cast<int16_t>(10 * static_cast<double>(0.6f) + 20 * static_cast<double>(0.8f)));
 }
 
 TEST(Trunc16, CutsTowardZeroAndKeepsLow16Bits) {
@@ -132,7 +135,7 @@ TEST_F(Clip, SideEdgesCutWithFloatCrossings) {
   // Crossing of (-300,100)->(-100,100): g = 0, u = (-100 * 0 - 100 - 500) / slope.
   const float u = static_cast<float>(-600 / slope);
   EXPECT_EQ(out[0], (Point16{trunc16(u), static_cast<int16_t>(-trunc16(slope * u) - 500)}));
-  EXPECT_EQ(out[0], (Point16{-172, 99}));  // slope x u falls just short of 600
+  EXPECT_EQ(out[0], (Point16{-172, 99}));   // slope x u falls just short of 600
   EXPECT_EQ(out[1], (Point16{-201, 198}));  // g = 1: (-100 - 300 - 500) / (slope + 1)
   EXPECT_EQ(out[2], (Point16{-100, 300}));
   ASSERT_EQ(run({{300, 100}, {100, 100}, {100, 300}}), 4);
@@ -150,7 +153,8 @@ TEST_F(Clip, JaggedOutlineLargerThanTwoHundredCornersStaysInItsBuffers) {
   // A comb of 192 corners zigzagging across the near plane and both edges.
   std::vector<Point16> comb(kShapeCorners);
   for (size_t i = 0; i < comb.size(); ++i) {
-    comb[i] = {static_cast<int16_t>(i % 2 ? 4000 : -4000), static_cast<int16_t>(i % 4 < 2 ? -300 : 400)};
+    comb[i] = {static_cast<int16_t>(i % 2 ? 4000 : -4000),
+               static_cast<int16_t>(i % 4 < 2 ? -300 : 400)};
   }
   const int16_t m = run(comb);
   EXPECT_GT(m, 200);

@@ -23,8 +23,9 @@ using BoardReplay = SetupScreens;
 TEST_F(BoardReplay, EscShowsTheStoredBoardWithoutWritingIt) {
   dir_.write("plain.txt", kTestHole);
   std::filesystem::create_directories(dir_ / "POMPANO");
-  const ReplayResult made = run_command({DIVOTCRAFT_HOLES, "scramble", (dir_ / "plain.txt").string(), "-o",
-                                         (dir_ / "POMPANO/POMPANO.1").string()});
+  const ReplayResult made =
+      run_command({DIVOTCRAFT_HOLES, "scramble", (dir_ / "plain.txt").string(), "-o",
+                   (dir_ / "POMPANO/POMPANO.1").string()});
   ASSERT_EQ(made.status, 0) << made.err;
 
   LeaderBoard board{};

@@ -15,10 +15,10 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/text.h"
-#include "support/scratch_fixture.h"
-#include "support/replay_run.h"
 #include "scores/board_screen.h"
 #include "scores/score_file.h"
+#include "support/replay_run.h"
+#include "support/scratch_fixture.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ class LeaderBoard : public FreshMachineInScratchDir {
     std::strcpy(player.name, name);
     player.level = level;
     player.total = total;
-    for (int h = 0; h < kHoles; ++h) player.strokes[h] = static_cast<int16_t>(total / 18 + (h < total % 18));
+    for (int h = 0; h < kHoles; ++h)
+      player.strokes[h] = static_cast<int16_t>(total / 18 + (h < total % 18));
   }
   void end_round(const char* name, int16_t level, int16_t total) {
     set_player(name, level, total);
@@ -82,7 +83,6 @@ class LeaderBoard : public FreshMachineInScratchDir {
     for (const auto& n : numbers) text += n + " ";
     ASSERT_TRUE(write_text_file("SCORE.LK", text));
   }
-
 };
 
 // Positions of the fields in the file's sequence of numbers: two header
@@ -159,13 +159,15 @@ TEST_F(LeaderBoard, ResultsAreRankedAndAFullBoardDropsItsTenth) {
 // and the handicap rounded down from the rating.
 TEST(Rating, FactorByLevelAndHandicap) {
   const int16_t factors[] = {30, 31, 32, 31, 32, 33, 32, 33, 34};
-  for (int16_t level = 0; level <= 8; ++level) EXPECT_EQ(rating_factor(level), factors[level]) << level;
-  for (int16_t level : {int16_t{-1}, int16_t{9}, int16_t{INT16_MIN}}) EXPECT_EQ(rating_factor(level), 30);
+  for (int16_t level = 0; level <= 8; ++level)
+    EXPECT_EQ(rating_factor(level), factors[level]) << level;
+  for (int16_t level : {int16_t{-1}, int16_t{9}, int16_t{INT16_MIN}})
+    EXPECT_EQ(rating_factor(level), 30);
   struct Case {
     int16_t level, total, rating, handicap;
   } const cases[] = {
-      {0, 72, 3240, 6}, {4, 90, 2880, 17}, {8, 68, 3808, 0}, {0, 65, 3450, 0},
-      {0, 66, 3420, 0}, {0, 180, 0, 107}, {8, 181, -34, 108},
+      {0, 72, 3240, 6}, {4, 90, 2880, 17}, {8, 68, 3808, 0},   {0, 65, 3450, 0},
+      {0, 66, 3420, 0}, {0, 180, 0, 107},  {8, 181, -34, 108},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);

@@ -48,7 +48,8 @@ class TextMaker {
     for (int16_t i = 0; i < board.count; ++i) {
       LeaderBoardEntry& entry = board.entries[i];
       const int name_length = pick(0, kNameChars_);
-      for (int c = 0; c < name_length; ++c) entry.name[c] = kNameChars[pick(0, sizeof kNameChars - 2)];
+      for (int c = 0; c < name_length; ++c)
+        entry.name[c] = kNameChars[pick(0, sizeof kNameChars - 2)];
       std::strcpy(entry.course, pick(0, 1) ? "POMPANO.18" : "ABCDEFGHIJ.18");
       for (int h = 0; h < kHoles; ++h) {
         entry.strokes[h] = static_cast<int16_t>(pick(1, 10));
@@ -76,11 +77,15 @@ class TextMaker {
     for (int e = 0; e < edits && !text.empty(); ++e) {
       std::vector<size_t> starts;
       for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ' ' && text[i] != '\n' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n')) {
+        if (text[i] != ' ' && text[i] != '\n' &&
+            (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n')) {
           starts.push_back(i);
         }
       }
-      const size_t at = starts.empty() ? 0 : starts[static_cast<size_t>(pick(0, static_cast<int>(starts.size()) - 1))];
+      const size_t at =
+          starts.empty()
+              ? 0
+              : starts[static_cast<size_t>(pick(0, static_cast<int>(starts.size()) - 1))];
       size_t end = at;
       while (end < text.size() && text[end] != ' ' && text[end] != '\n') ++end;
       switch (pick(0, 5)) {
@@ -88,7 +93,10 @@ class TextMaker {
         case 1: text.erase(at, end - at); break;
         case 2: text.insert(at, any_number() + " "); break;
         case 3: text.resize(static_cast<size_t>(pick(0, static_cast<int>(text.size())))); break;
-        case 4: text[static_cast<size_t>(pick(0, static_cast<int>(text.size()) - 1))] = static_cast<char>(pick(0, 255)); break;
+        case 4:
+          text[static_cast<size_t>(pick(0, static_cast<int>(text.size()) - 1))] =
+              static_cast<char>(pick(0, 255));
+          break;
         default: text.insert(at, text.substr(at, end - at) + " "); break;
       }
     }
@@ -124,8 +132,9 @@ TEST_F(ScoreFileFuzz, RandomAndMutatedFilesAreReadSafely) {
       ASSERT_EQ(sum, entry.total) << text;
     }
     // What is accepted survives being written and read again.
-    const ScoreFileContents again = parse_score_file(format_score_file(
-        board, kHoles, contents.sound_options.value_or(0), contents.tree_style.value_or(kTreePalm)));
+    const ScoreFileContents again =
+        parse_score_file(format_score_file(board, kHoles, contents.sound_options.value_or(0),
+                                           contents.tree_style.value_or(kTreePalm)));
     ASSERT_FALSE(again.damaged) << text;
     ASSERT_EQ(again.board.count, board.count);
     for (int16_t i = 0; i < board.count; ++i) {

@@ -29,10 +29,10 @@ TEST_F(Aim, CameraStandsBehindTheBallOnTheAimLine) {
   };
   const Case cases[] = {
       {0, 0, 0, 1200, 1200, 0, -120, 0.0f, 1.0f},
-      {100, 100, 400, 500, 500, 28, 4, 0.6f, 0.8f},      // smaller component through the ratio
+      {100, 100, 400, 500, 500, 28, 4, 0.6f, 0.8f},  // smaller component through the ratio
       {100, 100, -200, -300, 500, 172, 196, -0.6f, -0.8f},
       {100, 100, 600, 400, std::sqrt(340000.0), -2, 39, 0.857492925f, 0.514495755f},
-      {7, 9, 7, 9, 0, 7, 9, 0.0f, 0.0f},                 // ball on the aim point
+      {7, 9, 7, 9, 0, 7, 9, 0.0f, 0.0f},  // ball on the aim point
   };
   for (const Case& c : cases) {
     place(c.bx, c.by, c.ax, c.ay);
@@ -66,7 +66,8 @@ TEST_F(Aim, ShortAimTurnsByARightAngle) {
 // Rows 20..22 of the marker's band, with a pattern that shows what was restored.
 Screen patterned_band() {
   for (int16_t y = 20; y <= 22; ++y) {
-    for (int b = 0; b < 80; ++b) target_byte(static_cast<uint16_t>(scanline_offset(y) + b)) = static_cast<uint8_t>(b + y);
+    for (int b = 0; b < 80; ++b)
+      target_byte(static_cast<uint16_t>(scanline_offset(y) + b)) = static_cast<uint8_t>(b + y);
   }
   return screen_of(video_memory);
 }

@@ -20,13 +20,11 @@ TEST_F(BottomLine, DistanceInYardsOffTheGreenAndFeetOnIt) {
     const char* word;
   };
   const Case cases[] = {
-      {12, 0, -1, -1, 1, "yards"},
-      {4, 1, -1, -1, 1, "foot "},
-      {8, 1, -1, -1, 2, "feet "},
-      {47.9, 1, -1, 1, 1, "feet "},     // 11.97 feet shows 11
-      {3.9, 1, -1, -1, 0, "feet "},
-      {1260, 0, 1, 0, 5, "yards"},      // inner zero shown after a hundreds digit
-      {12 * 1234, 0, 2, 3, 4, "yards"}, // past 999 only the last three digits
+      {12, 0, -1, -1, 1, "yards"},        {4, 1, -1, -1, 1, "foot "},  {8, 1, -1, -1, 2, "feet "},
+      {47.9, 1, -1, 1, 1, "feet "},                                     // 11.97 feet shows 11
+      {3.9, 1, -1, -1, 0, "feet "},       {1260, 0, 1, 0, 5, "yards"},  // inner zero shown after a
+                                                                        // hundreds digit
+      {12 * 1234, 0, 2, 3, 4, "yards"},  // past 999 only the last three digits
       {12 * 1000, 0, -1, -1, 0, "yards"},
   };
   for (const Case& c : cases) {
@@ -34,7 +32,9 @@ TEST_F(BottomLine, DistanceInYardsOffTheGreenAndFeetOnIt) {
     game.on_green = c.on_green;
     const Screen before = screen_of(video_memory);
     update_distance();
-    const auto glyph = [](int digit) { return digit < 0 ? kGlyphBlank : static_cast<uint8_t>(digit); };
+    const auto glyph = [](int digit) {
+      return digit < 0 ? kGlyphBlank : static_cast<uint8_t>(digit);
+    };
     const Screen expected = picture(before, [&] {
       glyph_at(224, 192, glyph(c.hundreds), 3, 2);
       glyph_at(232, 192, glyph(c.tens), 3, 2);
@@ -52,11 +52,11 @@ TEST_F(BottomLine, DistanceRedrawShowsTheDigitsOfTheLastUpdate) {
   fill_rows(0, kScreenBytes, 0, 1, 0);
   draw_distance();
   EXPECT_TRUE(same_screen(screen_of(video_memory), picture(Screen(kScreenBytes, 0), [] {
-                glyph_at(224, 192, 1, 3, 2);
-                glyph_at(232, 192, 0, 3, 2);
-                glyph_at(240, 192, 5, 3, 2);
-                print_at(252, 192, "yards", 3, 2);
-              })));
+                            glyph_at(224, 192, 1, 3, 2);
+                            glyph_at(232, 192, 0, 3, 2);
+                            glyph_at(240, 192, 5, 3, 2);
+                            print_at(252, 192, "yards", 3, 2);
+                          })));
 }
 
 TEST_F(BottomLine, ClubNamesAreSixCellsAfterTheLabel) {
@@ -64,8 +64,8 @@ TEST_F(BottomLine, ClubNamesAreSixCellsAfterTheLabel) {
     int16_t club;
     const char* name;
     int iron_digit;
-  } cases[] = {{0, "driver", 0}, {1, "2 wood", 0}, {2, nullptr, 3},  {8, nullptr, 9},
-               {9, " sand ", 0}, {10, "putter", 0}};
+  } cases[] = {{0, "driver", 0}, {1, "2 wood", 0}, {2, nullptr, 3},
+               {8, nullptr, 9},  {9, " sand ", 0}, {10, "putter", 0}};
   for (const auto& c : cases) {
     game.club = c.club;
     const Screen before = screen_of(video_memory);
@@ -103,20 +103,17 @@ TEST_F(BottomLine, AutomaticClubChoice) {
     int16_t club;
   };
   const Case cases[] = {
-      {3401, 1.0f, 0, true, 0, 0, 0, 0},       // long from the tee: driver
-      {3401, 1.0f, 0, false, 0, 0, 0, 1},      // long from anywhere else: 2 wood
-      {3400, 1.0f, -1, true, 0, 0, 0, 1},      // a head wind takes the last unit off
-      {3000, 0.88f, 0, true, 0, 0, 0, 0},      // a weak player reaches for more club
-      {3100, 1.0f, 0, false, 0, 0, 0, 1},      // the choice allows one unit more
-      {3099, 1.0f, 0, false, 0, 0, 0, 2},
-      {2200, 1.0f, 0, false, 0, 0, 0, 4},
-      {2199, 1.0f, 0, false, 0, 0, 0, 5},
-      {1300, 1.0f, 0, false, 0, 0, 0, 7},
-      {1299, 1.0f, 0, false, 0, 0, 0, 8},
-      {0, 1.0f, 0, false, 0, 0, 0, 8},
-      {200, 1.0f, 0, false, 0, 1, 0, 10},      // on the green: putter
-      {200, 1.0f, 0, false, 0, 1, 5, 8},       // unless the ball lies in water colour
-      {200, 1.0f, 0, false, 1, 1, 15, 9},      // sand always takes the sand club
+      {3401, 1.0f, 0, true, 0, 0, 0, 0},   // long from the tee: driver
+      {3401, 1.0f, 0, false, 0, 0, 0, 1},  // long from anywhere else: 2 wood
+      {3400, 1.0f, -1, true, 0, 0, 0, 1},  // a head wind takes the last unit off
+      {3000, 0.88f, 0, true, 0, 0, 0, 0},  // a weak player reaches for more club
+      {3100, 1.0f, 0, false, 0, 0, 0, 1},  // the choice allows one unit more
+      {3099, 1.0f, 0, false, 0, 0, 0, 2}, {2200, 1.0f, 0, false, 0, 0, 0, 4},
+      {2199, 1.0f, 0, false, 0, 0, 0, 5}, {1300, 1.0f, 0, false, 0, 0, 0, 7},
+      {1299, 1.0f, 0, false, 0, 0, 0, 8}, {0, 1.0f, 0, false, 0, 0, 0, 8},
+      {200, 1.0f, 0, false, 0, 1, 0, 10},  // on the green: putter
+      {200, 1.0f, 0, false, 0, 1, 5, 8},   // unless the ball lies in water colour
+      {200, 1.0f, 0, false, 1, 1, 15, 9},  // sand always takes the sand club
       {4000, 1.0f, 0, true, 1, 0, 15, 9},
   };
   hole.tee_x = 50;

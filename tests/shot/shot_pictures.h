@@ -32,7 +32,8 @@ inline int panel_colour(int x, int y) {
 
 // The meter arrow at position v: 3 at the point, 2 around it.
 inline void draw_arrow(Screen& s, int v) {
-  static constexpr int kRows[5][4] = {{3, 2, 2, 2}, {3, 3, 2, 2}, {3, 3, 3, 2}, {3, 3, 2, 2}, {3, 2, 2, 2}};
+  static constexpr int kRows[5][4] = {
+      {3, 2, 2, 2}, {3, 3, 2, 2}, {3, 3, 3, 2}, {3, 3, 2, 2}, {3, 2, 2, 2}};
   for (int r = 0; r < 5; ++r) {
     for (int p = 0; p < 4; ++p) set_pixel(s, 4 + p, 166 - v + r, kRows[r][p]);
   }
@@ -78,18 +79,30 @@ inline Screen help_screen() {
       const char* text;
       int ink;
     } lines[] = {
-        {84, 6, "commands available", 3},    {16, 26, "space bar", 1},
-        {136, 26, "press 3 times to swing", 3}, {152, 38, "1 - starts swing", 3},
-        {152, 50, "2 - selects power", 3},   {152, 62, "3 - selects accuracy", 3},
-        {32, 74, ", 4, 6", 1},               {136, 74, "aims direction of shot", 3},
-        {16, 86, "? or h", 1},               {136, 86, "help menu", 3},
-        {16, 98, "pgup,pgdn, 8,2", 1},       {136, 98, "selects club", 3},
-        {16, 110, "a", 1},                   {136, 110, "all scores- not avail", 3},
-        {16, 122, "esc", 1},                 {136, 122, "abort game- no save", 3},
-        {16, 134, "o", 1},                   {136, 134, "overhead view", 3},
-        {16, 146, "s", 1},                   {136, 146, "save game- not avail", 3},
-        {16, 158, "t", 1},                   {136, 158, "change tune- not avail", 3},
-        {136, 172, "change ball flight time", 3}, {60, 188, "press any key to continue", 3},
+        {84, 6, "commands available", 3},
+        {16, 26, "space bar", 1},
+        {136, 26, "press 3 times to swing", 3},
+        {152, 38, "1 - starts swing", 3},
+        {152, 50, "2 - selects power", 3},
+        {152, 62, "3 - selects accuracy", 3},
+        {32, 74, ", 4, 6", 1},
+        {136, 74, "aims direction of shot", 3},
+        {16, 86, "? or h", 1},
+        {136, 86, "help menu", 3},
+        {16, 98, "pgup,pgdn, 8,2", 1},
+        {136, 98, "selects club", 3},
+        {16, 110, "a", 1},
+        {136, 110, "all scores- not avail", 3},
+        {16, 122, "esc", 1},
+        {136, 122, "abort game- no save", 3},
+        {16, 134, "o", 1},
+        {136, 134, "overhead view", 3},
+        {16, 146, "s", 1},
+        {136, 146, "save game- not avail", 3},
+        {16, 158, "t", 1},
+        {136, 158, "change tune- not avail", 3},
+        {136, 172, "change ball flight time", 3},
+        {60, 188, "press any key to continue", 3},
     };
     for (const auto& l : lines) print_at(l.x, l.y, l.text, l.ink, 2);
     glyph_at(16, 74, kGlyphArrowLeft, 1, 2);

@@ -77,8 +77,8 @@ TEST_F(Swing, PowerPressLeavesItsMarkAndTheArrowJumps) {
   swing();
   EXPECT_FLOAT_EQ(game.shot_power, 0.5f);
   Screen expected = panel;
-  draw_arrow(expected, 60);           // the power mark
-  draw_arrow(expected, 60 - 5 - 2);   // five units and one step below it
+  draw_arrow(expected, 60);          // the power mark
+  draw_arrow(expected, 60 - 5 - 2);  // five units and one step below it
   EXPECT_TRUE(same_screen(after_power, expected));
   // 29 more frames of falling by 2 from 53, then the press.
   EXPECT_EQ(game.meter_pos, 53 - 2 * 29);
@@ -107,8 +107,8 @@ TEST_F(Swing, RunningOutCountsAStrokeAndLeavesTheBall) {
     std::vector<uint64_t> presses;
     int16_t end;
   } cases[] = {
-      {1, {}, 148}, {2, {}, 148}, {3, {}, 150},            // no power press: off the top
-      {1, {20}, -28}, {2, {20}, -29}, {3, {20}, -29},      // no accuracy press: off the bottom
+      {1, {}, 148},   {2, {}, 148},   {3, {}, 150},    // no power press: off the top
+      {1, {20}, -28}, {2, {20}, -29}, {3, {20}, -29},  // no accuracy press: off the bottom
   };
   for (const auto& c : cases) {
     strokes() = 0;
@@ -140,9 +140,7 @@ TEST_F(Swing, OtherKeysDuringTheSwingDoNothing) {
 }
 
 TEST_F(Swing, PenaltyStrokeOnlyBelowTheLimit) {
-  const struct {
-    int16_t before, after;
-  } cases[] = {{0, 2}, {7, 9}, {8, 9}};
+  const struct { int16_t before, after; } cases[] = {{0, 2}, {7, 9}, {8, 9}};
   for (const auto& c : cases) {
     strokes() = c.before;
     start(3);

@@ -40,8 +40,9 @@ class TurnReplay : public FreshMachine {
   void hole(const char* plain) {
     dir_.write("plain.txt", plain);
     std::filesystem::create_directories(dir_ / "POMPANO");
-    const ReplayResult made = run_command(
-        {DIVOTCRAFT_HOLES, "scramble", (dir_ / "plain.txt").string(), "-o", (dir_ / "POMPANO/POMPANO.1").string()});
+    const ReplayResult made =
+        run_command({DIVOTCRAFT_HOLES, "scramble", (dir_ / "plain.txt").string(), "-o",
+                     (dir_ / "POMPANO/POMPANO.1").string()});
     ASSERT_EQ(made.status, 0) << made.err;
   }
   // One player through the setup, to the first turn's key wait.
@@ -49,7 +50,8 @@ class TurnReplay : public FreshMachine {
     return SetupWalk{}.to_player_setup().accept_setup().finish_setup().script();
   }
   ReplayResult run(const std::string& script) {
-    ReplayResult result = run_replay_script(dir_, to_first_turn() + script, {"--sound-log", (dir_ / "sound.log").string()});
+    ReplayResult result = run_replay_script(dir_, to_first_turn() + script,
+                                            {"--sound-log", (dir_ / "sound.log").string()});
     EXPECT_EQ(result.status, 0) << result.err;
     return result;
   }
@@ -60,7 +62,8 @@ class TurnReplay : public FreshMachine {
   size_t sound_events(const std::string& ending) const {
     const std::string log = dir_.read("sound.log");
     size_t count = 0;
-    for (size_t at = log.find(ending); at != std::string::npos; at = log.find(ending, at + 1)) ++count;
+    for (size_t at = log.find(ending); at != std::string::npos; at = log.find(ending, at + 1))
+      ++count;
     return count;
   }
   static std::string repeat(const std::string& line, int times) {
@@ -72,13 +75,16 @@ class TurnReplay : public FreshMachine {
   ScratchDir dir_;
 };
 
-std::string field(const ReplayResult& r, size_t line, const char* name) { return state_value(r, line, name); }
+std::string field(const ReplayResult& r, size_t line, const char* name) {
+  return state_value(r, line, name);
+}
 
 TEST_F(TurnReplay, FlightTimeStepsAndStopsWithATone) {
   hole(kLongHole);
   const ReplayResult r = run(repeat("key +\nidle\nstate\n", 3) + repeat("key -\nidle\nstate\n", 5));
   const char* expected[] = {"20", "24", "24", "20", "16", "12", "8", "8"};
-  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(field(r, i, "flight_time"), expected[i]) << i;
+  for (size_t i = 0; i < std::size(expected); ++i)
+    EXPECT_EQ(field(r, i, "flight_time"), expected[i]) << i;
   EXPECT_EQ(field(r, 0, "SoundOptions"), "7");
   EXPECT_EQ(sound_events(" on " + std::to_string(kLimitToneDivisor) + "\n"), 2u);
 }
@@ -172,8 +178,9 @@ TEST_F(TurnReplay, AimMarkerAfterSixteenAndSeventeenPresses) {
 
 TEST_F(TurnReplay, MeterArrowPowerMarkAndTheJump) {
   hole(kLongHole);
-  const ReplayResult r = run("dump first.bin\nkey space\nwait 10\nstate\ndump rising.bin\nkey space\nwait 1\n"
-                             "state\ndump power.bin\n");
+  const ReplayResult r =
+      run("dump first.bin\nkey space\nwait 10\nstate\ndump rising.bin\nkey space\nwait 1\n"
+          "state\ndump power.bin\n");
   const int speed = std::stoi(field(r, 0, "level")) / 3 + 1;
   const int rising = std::stoi(field(r, 0, "meter_pos"));
   ASSERT_GT(rising, speed);
@@ -183,18 +190,21 @@ TEST_F(TurnReplay, MeterArrowPowerMarkAndTheJump) {
   draw_arrow(expected, rising - speed);
   const Screen shown_rising = dump("rising.bin");
   for (int y = 20; y < 200; ++y) {
-    for (int x = 0; x < 32; ++x) ASSERT_EQ(pixel(shown_rising.data(), x, y), pixel(expected.data(), x, y)) << x << "," << y;
+    for (int x = 0; x < 32; ++x)
+      ASSERT_EQ(pixel(shown_rising.data(), x, y), pixel(expected.data(), x, y)) << x << "," << y;
   }
   const int pressed = static_cast<int>(std::stod(field(r, 1, "shot_power")) * 120 + 0.5);
   EXPECT_EQ(pressed, rising);
-  EXPECT_EQ(std::stoi(field(r, 1, "meter_pos")), pressed - 5 - speed) << "five units and a step down at once";
+  EXPECT_EQ(std::stoi(field(r, 1, "meter_pos")), pressed - 5 - speed)
+      << "five units and a step down at once";
   expected = dump("first.bin");
   clear_arrow(expected, 0);
   draw_arrow(expected, pressed);      // the power mark stays
   draw_arrow(expected, pressed - 5);  // drawn at once after the press
   const Screen shown_power = dump("power.bin");
   for (int y = 20; y < 200; ++y) {
-    for (int x = 0; x < 32; ++x) ASSERT_EQ(pixel(shown_power.data(), x, y), pixel(expected.data(), x, y)) << x << "," << y;
+    for (int x = 0; x < 32; ++x)
+      ASSERT_EQ(pixel(shown_power.data(), x, y), pixel(expected.data(), x, y)) << x << "," << y;
   }
 }
 
@@ -230,8 +240,10 @@ TEST_F(TurnReplay, OnTheGreenTheInsetFeetAndThePutter) {
   EXPECT_EQ(field(r, 0, "club"), "10");
   // Looking straight down world y, the slope's view axes are its world axes.
   const float strength = std::stof(field(r, 0, "slope_strength"));
-  const auto lateral = static_cast<float>(static_cast<double>(std::stof(field(r, 0, "slope_x"))) * strength);
-  const auto depth = static_cast<float>(static_cast<double>(std::stof(field(r, 0, "slope_y"))) * strength);
+  const auto lateral =
+      static_cast<float>(static_cast<double>(std::stof(field(r, 0, "slope_x"))) * strength);
+  const auto depth =
+      static_cast<float>(static_cast<double>(std::stof(field(r, 0, "slope_y"))) * strength);
   const auto a = static_cast<int16_t>(std::fabs(lateral) * 10.5);
   const auto b = static_cast<int16_t>(std::fabs(depth) * 10.5);
   PlateHeights h{};
@@ -256,12 +268,13 @@ TEST_F(TurnReplay, OnTheGreenTheInsetFeetAndThePutter) {
 // The club is proposed before the turn sets the player's skill, so it divides
 // by the factor of the previous turn: 1.0 on the first turn of the game.
 TEST_F(TurnReplay, ClubProposalUsesThePreviousTurnsSkill) {
-  hole("; 250 yards\n"
-       "b 0 0\n"
-       "h 0 3000\n"
-       "p -600 -240 600 -240 10\n"
-       "p 600 3300\n"
-       "e -600 3300\n");
+  hole(
+      "; 250 yards\n"
+      "b 0 0\n"
+      "h 0 3000\n"
+      "p -600 -240 600 -240 10\n"
+      "p 600 3300\n"
+      "e -600 3300\n");
   const ReplayResult r = run("state\nkey space\nidle\nstate\n");
   EXPECT_EQ(field(r, 0, "level"), "0");
   EXPECT_EQ(field(r, 0, "club"), "2") << "3001 units at full skill: the 3 iron";

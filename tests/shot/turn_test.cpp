@@ -38,9 +38,10 @@ class Turn : public ScriptedMachine {
   }
   size_t tones(uint16_t divisor) {
     const std::string on = " on " + std::to_string(divisor);
-    return static_cast<size_t>(std::count_if(speaker_log().begin(), speaker_log().end(), [&](const std::string& e) {
-      return e.size() >= on.size() && e.compare(e.size() - on.size(), on.size(), on) == 0;
-    }));
+    return static_cast<size_t>(
+        std::count_if(speaker_log().begin(), speaker_log().end(), [&](const std::string& e) {
+          return e.size() >= on.size() && e.compare(e.size() - on.size(), on.size(), on) == 0;
+        }));
   }
   static constexpr uint16_t kLimitTone = 1190000 / 240;
   static constexpr uint16_t kUnknownKeyTone = 1190000 / 120;
@@ -74,8 +75,8 @@ TEST_F(Turn, ClubKeysIncludingTheKeypadDigits) {
   const struct {
     uint8_t key;
     int16_t club;
-  } cases[] = {{'1', 4}, {'2', 4}, {'3', 4}, {kKeyEnd, 4}, {kKeyDown, 4}, {kKeyPgDn, 4},
-               {'7', 6}, {'8', 6}, {'9', 6}, {kKeyHome, 6}, {kKeyUp, 6},  {kKeyPgUp, 6}};
+  } cases[] = {{'1', 4}, {'2', 4}, {'3', 4}, {kKeyEnd, 4},  {kKeyDown, 4}, {kKeyPgDn, 4},
+               {'7', 6}, {'8', 6}, {'9', 6}, {kKeyHome, 6}, {kKeyUp, 6},   {kKeyPgUp, 6}};
   for (const auto& c : cases) {
     game.club = 5;
     play({c.key});
@@ -94,10 +95,11 @@ TEST_F(Turn, LevelSetsMeterSpeedSkillAndSlice) {
     float lie_factor;
     int16_t speed;
     float power_factor, slice;
-  } cases[] = {{0, 1.0f, 1, 0.88f, 30}, {1, 0.9f, 1, 0.89f * 0.9f, 20}, {2, 1.0f, 1, 0.90f, 14},
-               {3, 0.8f, 2, 0.93f * 0.8f, 30}, {4, 1.0f, 2, 0.94f, 20}, {5, 1.0f, 2, 0.95f, 14},
-               {6, 1.0f, 3, 0.98f, 30}, {7, 1.0f, 3, 0.99f, 20}, {8, 0.9f, 3, 0.9f, 14},
-               {9, 1.0f, 3, 1.0f, 14}, {-1, 1.0f, 3, 1.0f, 14}};
+  } cases[] = {
+      {0, 1.0f, 1, 0.88f, 30},        {1, 0.9f, 1, 0.89f * 0.9f, 20}, {2, 1.0f, 1, 0.90f, 14},
+      {3, 0.8f, 2, 0.93f * 0.8f, 30}, {4, 1.0f, 2, 0.94f, 20},        {5, 1.0f, 2, 0.95f, 14},
+      {6, 1.0f, 3, 0.98f, 30},        {7, 1.0f, 3, 0.99f, 20},        {8, 0.9f, 3, 0.9f, 14},
+      {9, 1.0f, 3, 1.0f, 14},         {-1, 1.0f, 3, 1.0f, 14}};
   for (const auto& c : cases) {
     players[0].level = c.level;
     game.lie_factor = c.lie_factor;

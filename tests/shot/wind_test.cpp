@@ -17,18 +17,13 @@ TEST_F(Wind, SpeedAndArrowRelativeToTheLineOfPlay) {
     int twelfths;  // direction of the arrow, 0 = down the screen; -1 for none
   };
   const Case cases[] = {
-      {0, 0.3f, 0.9f, -1},     // calm: "no" and no arrow
-      {10, 0.0f, -1.0f, 0},   // ten shows as the "10" glyph; straight against the player
-      {3, 0.0f, 1.0f, 6},     // straight behind
-      {3, 1.0f, 0.0f, 9},     // from the left, blowing right
-      {3, -1.0f, 0.0f, 3},
-      {3, 0.2f, -0.9f, 0},    // within 15 degrees of the line
-      {3, 0.5f, -0.8f, 11},
-      {3, 0.8f, -0.5f, 10},
-      {3, 0.9f, 0.2f, 9},
-      {3, -0.5f, -0.8f, 1},
-      {3, -0.8f, 0.5f, 4},
-      {3, 0.5f, 0.8f, 7},
+      {0, 0.3f, 0.9f, -1},   // calm: "no" and no arrow
+      {10, 0.0f, -1.0f, 0},  // ten shows as the "10" glyph; straight against the player
+      {3, 0.0f, 1.0f, 6},    // straight behind
+      {3, 1.0f, 0.0f, 9},    // from the left, blowing right
+      {3, -1.0f, 0.0f, 3},  {3, 0.2f, -0.9f, 0},  // within 15 degrees of the line
+      {3, 0.5f, -0.8f, 11}, {3, 0.8f, -0.5f, 10}, {3, 0.9f, 0.2f, 9},
+      {3, -0.5f, -0.8f, 1}, {3, -0.8f, 0.5f, 4},  {3, 0.5f, 0.8f, 7},
   };
   for (const Case& c : cases) {
     game.wind_mph = c.mph;

@@ -26,7 +26,8 @@ constexpr TuneHeard kTuneC{6071, 52 * 6};
 TEST_F(Sound, HolingTunesComeInTheirOrder) {
   game.SoundOptions = kSoundGiveUp;  // any option on; the tune tests none of its own
   SpeakerRecorder speaker;
-  const TuneHeard expected[] = {kTuneB, kTuneA, kTuneB, kTuneC, kTuneA, kTuneB, kTuneA, kTuneB, kTuneC, kTuneA};
+  const TuneHeard expected[] = {kTuneB, kTuneA, kTuneB, kTuneC, kTuneA,
+                                kTuneB, kTuneA, kTuneB, kTuneC, kTuneA};
   for (const TuneHeard& tune : expected) {
     speaker.clear();
     const uint64_t start = frame_count();
@@ -66,7 +67,8 @@ TEST_F(Sound, ToneFrequenciesAndTheirLimits) {
     int32_t frequency;
     std::vector<uint16_t> divisors;
   };
-  const Case cases[] = {{3500, {340}}, {110, {10818}}, {120, {9916}}, {1, {0x2870}},  // low 16 bits of 1190000
+  const Case cases[] = {{3500, {340}}, {110, {10818}},
+                        {120, {9916}}, {1, {0x2870}},  // low 16 bits of 1190000
                         {0, {}},       {-40, {}}};
   for (const Case& c : cases) {
     speaker.clear();
@@ -127,7 +129,8 @@ TEST_F(Sound, EveryTuneSoundsItsNotesInOrder) {
     std::string text;
     void (*play)();
   } cases[] = {
-      {b, play_holing_tune}, {a, play_holing_tune}, {b, play_holing_tune}, {c, play_holing_tune},
+      {b, play_holing_tune},        {a, play_holing_tune},
+      {b, play_holing_tune},        {c, play_holing_tune},
       {give_up, play_give_up_tune}, {scale, [] { play_tune("0123456abcdefgABCDE"); }},
   };
   for (const Case& tune : cases) {

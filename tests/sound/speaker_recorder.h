@@ -41,6 +41,8 @@ class SpeakerRecorder {
   }
   static void on_retrace(bool) {}
   static void on_peek(bool) {}
-  static void on_speaker(bool on, uint16_t divisor) { log().push_back({frame_count(), on, on ? divisor : uint16_t{0}}); }
+  static void on_speaker(bool on, uint16_t divisor) {
+    log().push_back({frame_count(), on, on ? divisor : uint16_t{0}});
+  }
   static constexpr Backend kTable{on_retrace, on_peek, on_speaker};
 };

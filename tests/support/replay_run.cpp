@@ -71,9 +71,11 @@ bool ScratchDir::exists(const std::string& name) const { return fs::exists(path_
 
 ReplayResult run_command(const std::vector<std::string>& argv, const std::string& input) {
   static int serial = 0;
-  const fs::path base = fs::temp_directory_path() /
-                        ("divotcraft-cmd-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-  const fs::path in = base.string() + ".in", out = base.string() + ".out", err = base.string() + ".err";
+  const fs::path base =
+      fs::temp_directory_path() /
+      ("divotcraft-cmd-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+  const fs::path in = base.string() + ".in", out = base.string() + ".out",
+                 err = base.string() + ".err";
   std::ofstream(in, std::ios::binary) << input;
   std::string command;
   for (const auto& arg : argv) command += quote(arg) + " ";

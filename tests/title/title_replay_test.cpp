@@ -142,8 +142,9 @@ int first_difference(const Screen& a, const Screen& b) {
 }
 
 TEST(OpeningScene, LastsItsFullLengthWhateverKeysComeAndLeavesTheTitleBand) {
-  TitleRun run("wait 100\nkey space 3 4\nwait 1650\nkey enter 1\nidle\nstate\ndump scene.bin\n"
-          "key space\nwait 2\nstate\n");
+  TitleRun run(
+      "wait 100\nkey space 3 4\nwait 1650\nkey enter 1\nidle\nstate\ndump scene.bin\n"
+      "key space\nwait 2\nstate\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   ASSERT_EQ(run.states.size(), 2u);
   EXPECT_EQ(run.frame(0), 1800);
@@ -168,7 +169,7 @@ TEST(OpeningScene, LastsItsFullLengthWhateverKeysComeAndLeavesTheTitleBand) {
   EXPECT_EQ(first_difference(shown, expected), -1);
 
   // The backdrop as it stands on the screen, independent of the drawing code.
-  EXPECT_EQ(shown[0], 0x77);                      // sky dither, even scanline
+  EXPECT_EQ(shown[0], 0x77);                        // sky dither, even scanline
   EXPECT_EQ(shown[kOddBank + 22 * 80 + 79], 0xDD);  // scanline 45
   EXPECT_EQ(shown[23 * 80 + 40], 0x55);             // scanline 46: water
   EXPECT_EQ(dump_pixel(shown, 2, 56), 3);           // shore
@@ -180,7 +181,7 @@ TEST(OpeningScene, LastsItsFullLengthWhateverKeysComeAndLeavesTheTitleBand) {
   EXPECT_EQ(dump_pixel(shown, 34, 120), 2);  // the C in front
   EXPECT_EQ(dump_pixel(shown, 39, 120), 3);  // its edge on the right
   EXPECT_EQ(dump_pixel(shown, 45, 148), 3);  // and below
-  EXPECT_EQ(dump_pixel(shown, 82, 90), 3);  // the d of divotcraft, in double width
+  EXPECT_EQ(dump_pixel(shown, 82, 90), 3);   // the d of divotcraft, in double width
 }
 
 // The turning pixel of the front wheel, by wheel index (figure row, figure x).
@@ -228,8 +229,9 @@ TEST(OpeningScene, WheelTurnsOnAcrossAllFourPasses) {
 }
 
 TEST(TitleScreens, NoticesAndMenuShowTheirTextsInTurn) {
-  TitleRun run("idle\nkey space\nwait 119\ndump early.bin\nidle\nstate\ndump demo.bin\n"
-          "key space\nidle\nstate\ndump limits.bin\nkey space\nidle\nstate\ndump menu.bin\n");
+  TitleRun run(
+      "idle\nkey space\nwait 119\ndump early.bin\nidle\nstate\ndump demo.bin\n"
+      "key space\nidle\nstate\ndump limits.bin\nkey space\nidle\nstate\ndump menu.bin\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   ASSERT_EQ(run.states.size(), 3u);
   EXPECT_EQ(first_difference(run.dump("early.bin"), text_screen(kDemoNoticeFirst)), -1);
@@ -244,8 +246,9 @@ TEST(TitleScreens, NoticesAndMenuShowTheirTextsInTurn) {
 }
 
 TEST(MainMenu, OtherKeysDoNothingAndFourLeavesWithoutSetup) {
-  TitleRun run(title_to_menu_script() + "state\nkey x 0 5 enter esc space\nidle\nstate\ndump menu.bin\n"
-                                   "key 4\nwait 1\nstate\nwait 1\nstate\n");
+  TitleRun run(title_to_menu_script() +
+               "state\nkey x 0 5 enter esc space\nidle\nstate\ndump menu.bin\n"
+               "key 4\nwait 1\nstate\nwait 1\nstate\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   // The second state comes before the menu reads its key, the third never.
   ASSERT_EQ(run.states.size(), 3u);
@@ -254,7 +257,8 @@ TEST(MainMenu, OtherKeysDoNothingAndFourLeavesWithoutSetup) {
   // Key 4 ends the program at once: no frame passes, no setup screen, no file.
   const std::string& out = run.result.out;
   EXPECT_EQ(out.substr(out.find('\n', out.rfind("state ")) + 1), kClosingLines);
-  EXPECT_NE(run.result.err.find("game exited at frame " + std::to_string(run.frame(2))), std::string::npos)
+  EXPECT_NE(run.result.err.find("game exited at frame " + std::to_string(run.frame(2))),
+            std::string::npos)
       << run.result.err;
   for (const auto& entry : std::filesystem::directory_iterator(run.dir.path())) {
     EXPECT_EQ(entry.path().extension(), ".bin") << entry.path();
@@ -271,9 +275,13 @@ TEST(MainMenu, ThreeLeavesTheTitleForTheGame) {
 
 TEST(InformationScreens, ShowInTurnAndTheDisplayTestRunsOnTOrT) {
   for (const char* key : {"t", "T"}) {
-    TitleRun run(title_to_menu_script() + "key 1\nidle\ndump s1.bin\nkey space\nidle\ndump s2.bin\n"
-            "key 9\nidle\nstate\ndump s3.bin\nkey " + key + "\nwait 60\nstate\n"
-            "wait 62\nstate\ndump works.bin\nidle\nstate\ndump order.bin\nkey x\nwait 2\nstate\n");
+    TitleRun run(
+        title_to_menu_script() +
+        "key 1\nidle\ndump s1.bin\nkey space\nidle\ndump s2.bin\n"
+        "key 9\nidle\nstate\ndump s3.bin\nkey " +
+        key +
+        "\nwait 60\nstate\n"
+        "wait 62\nstate\ndump works.bin\nidle\nstate\ndump order.bin\nkey x\nwait 2\nstate\n");
     ASSERT_EQ(run.result.status, 0) << run.result.err;
     ASSERT_EQ(run.states.size(), 5u);
     EXPECT_EQ(first_difference(run.dump("s1.bin"), text_screen(kEditions)), -1);
@@ -291,14 +299,16 @@ TEST(InformationScreens, ShowInTurnAndTheDisplayTestRunsOnTOrT) {
 }
 
 TEST(InformationScreens, EnterSkipsTheTestAndTwoShowsOrderingAlone) {
-  TitleRun skip(title_to_menu_script() + "key 1\nidle\nkey space\nidle\nkey space\nidle\nstate\n"
-           "key enter\nidle\nstate\ndump order.bin\n");
+  TitleRun skip(title_to_menu_script() +
+                "key 1\nidle\nkey space\nidle\nkey space\nidle\nstate\n"
+                "key enter\nidle\nstate\ndump order.bin\n");
   ASSERT_EQ(skip.result.status, 0) << skip.result.err;
   ASSERT_EQ(skip.states.size(), 2u);
   EXPECT_EQ(skip.frame(1), skip.frame(0) + 1);
   EXPECT_EQ(first_difference(skip.dump("order.bin"), text_screen(kOrdering)), -1);
 
-  TitleRun order(title_to_menu_script() + "key 2\nidle\nstate\ndump order.bin\nkey 4\nwait 2\nstate\n");
+  TitleRun order(title_to_menu_script() +
+                 "key 2\nidle\nstate\ndump order.bin\nkey 4\nwait 2\nstate\n");
   ASSERT_EQ(order.result.status, 0) << order.result.err;
   ASSERT_EQ(order.states.size(), 2u);
   EXPECT_EQ(first_difference(order.dump("order.bin"), text_screen(kOrdering)), -1);

@@ -37,15 +37,16 @@ struct Round {
 Round play(int level, int holes) {
   ScratchDir dir;
   const fs::path script = dir / "round.txt";
-  const ReplayResult run = run_command({DIVOTCRAFT_CADDIE, "--course", kCourse.string(), "--level",
-                                        std::to_string(level), "--holes", std::to_string(holes), "-o",
-                                        script.string()});
+  const ReplayResult run =
+      run_command({DIVOTCRAFT_CADDIE, "--course", kCourse.string(), "--level",
+                   std::to_string(level), "--holes", std::to_string(holes), "-o", script.string()});
   Round round{dir.read("round.txt"), {}, run.status, run.err};
   std::istringstream lines(round.script);
   std::string line;
   while (std::getline(lines, line)) {
     int hole = 0, strokes = 0;
-    if (std::sscanf(line.c_str(), "# hole %d: %d strokes", &hole, &strokes) == 2) round.strokes.push_back(strokes);
+    if (std::sscanf(line.c_str(), "# hole %d: %d strokes", &hole, &strokes) == 2)
+      round.strokes.push_back(strokes);
   }
   return round;
 }
@@ -131,7 +132,8 @@ TEST(CaddieSlow, LevelZeroRoundFinishesEveryHole) {
   const Round round = play(0, 18);
   ASSERT_EQ(round.status, 0) << round.err;
   ASSERT_EQ(round.strokes.size(), 18u);
-  for (int hole = 1; hole <= 18; ++hole) EXPECT_LT(round.strokes[hole - 1], kStrokeLimit) << "hole " << hole;
+  for (int hole = 1; hole <= 18; ++hole)
+    EXPECT_LT(round.strokes[hole - 1], kStrokeLimit) << "hole " << hole;
 }
 
 }  // namespace

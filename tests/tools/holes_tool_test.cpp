@@ -23,14 +23,16 @@ ReplayResult holes(const std::vector<std::string>& args) {
 std::string every_reachable_character() {
   const std::string all =
       " abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-.;,:'()/!?+=#\"_&*%<>";
-  return "; " + all.substr(0, 60) + "\n; " + all.substr(60) + "\n" + "; " + std::string(77, 'e') + "\n";
+  return "; " + all.substr(0, 60) + "\n; " + all.substr(60) + "\n" + "; " + std::string(77, 'e') +
+         "\n";
 }
 
 TEST(HolesTool, ScrambleAndUnscrambleRoundTrip) {
   ScratchDir dir;
   const std::string plain = every_reachable_character() + "b 0 0\nh 10 -20";  // no final line feed
   dir.write("plain.txt", plain);
-  ASSERT_EQ(holes({"scramble", (dir / "plain.txt").string(), "-o", (dir / "HOLE.1").string()}).status, 0);
+  ASSERT_EQ(
+      holes({"scramble", (dir / "plain.txt").string(), "-o", (dir / "HOLE.1").string()}).status, 0);
   const std::string stored = dir.read("HOLE.1");
   ASSERT_EQ(stored.size(), plain.size());
   ReplayResult back = holes({"unscramble", (dir / "HOLE.1").string()});
@@ -54,9 +56,10 @@ TEST(HolesTool, ScrambleAndUnscrambleRoundTrip) {
 
 TEST(HolesTool, ScrambleRefusesWhatTheGameCouldNotRead) {
   ScratchDir dir;
-  for (const auto& [text, reason] : {std::pair{std::string("b 0 0\nh 0 0 ~\n"), "line 2: the character '~'"},
-                                     {"b 0 0\n\tt 1 1\n", "line 2: the byte 9"},
-                                     {"\n\n;" + std::string(79, 'x') + "\n", "line 3: longer than 79"}}) {
+  for (const auto& [text, reason] :
+       {std::pair{std::string("b 0 0\nh 0 0 ~\n"), "line 2: the character '~'"},
+        {"b 0 0\n\tt 1 1\n", "line 2: the byte 9"},
+        {"\n\n;" + std::string(79, 'x') + "\n", "line 3: longer than 79"}}) {
     dir.write("plain.txt", text);
     const ReplayResult result =
         holes({"scramble", (dir / "plain.txt").string(), "-o", (dir / "OUT.1").string()});
@@ -67,10 +70,15 @@ TEST(HolesTool, ScrambleRefusesWhatTheGameCouldNotRead) {
 }
 
 TEST(HolesTool, WrongUsageExitsTwo) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{}, {"frob"}, {"scramble"}, {"scramble", "a", "b"},
-                                             {"unscramble", "a", "-o"}, {"check"}, {"preview", "HOLE.1"},
-                                             {"preview", "HOLE.1", "-o", "x.png", "--view", "side"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {},
+           {"frob"},
+           {"scramble"},
+           {"scramble", "a", "b"},
+           {"unscramble", "a", "-o"},
+           {"check"},
+           {"preview", "HOLE.1"},
+           {"preview", "HOLE.1", "-o", "x.png", "--view", "side"}}) {
     const ReplayResult result = holes(args);
     EXPECT_EQ(result.status, 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(result.err.find("usage"), std::string::npos);
@@ -89,7 +97,8 @@ class Check : public ::testing::Test {
 };
 
 TEST_F(Check, ReportsCountsOrTheFirstFault) {
-  const std::string good = hole("GOOD.1", "b 0 0\nh 100 0\nt 5 5\nt 6 6\np 0 0 10 0 1\np 10 10\ne 0 10\n");
+  const std::string good =
+      hole("GOOD.1", "b 0 0\nh 100 0\nt 5 5\nt 6 6\np 0 0 10 0 1\np 10 10\ne 0 10\n");
   const std::string bad = hole("BAD.1", "b 0 0\nh 100 0\np 0 0 10 0 1\n; oops\ne 0 10\nx\n");
   const std::string no_pin = hole("NOPIN.1", "b 0 0\n");
   const std::string missing = (dir_ / "NONE.1").string();
@@ -100,10 +109,9 @@ TEST_F(Check, ReportsCountsOrTheFirstFault) {
 
   const ReplayResult all = holes({"check", good, bad, no_pin, missing});
   EXPECT_EQ(all.status, 1);
-  EXPECT_EQ(all.out, good + ": ok (1 shapes, 2 trees, 4 corners)\n" +
-                         bad + ": line 4: only p, u and e lines may come while a shape is open\n" +
-                         no_pin + ": no valid h line (pin)\n" +
-                         missing + ": cannot be read\n");
+  EXPECT_EQ(all.out, good + ": ok (1 shapes, 2 trees, 4 corners)\n" + bad +
+                         ": line 4: only p, u and e lines may come while a shape is open\n" +
+                         no_pin + ": no valid h line (pin)\n" + missing + ": cannot be read\n");
 }
 
 TEST_F(Check, WarnsOnShapesThatDrawBadly) {
@@ -118,16 +126,17 @@ TEST_F(Check, WarnsOnShapesThatDrawBadly) {
                                 "p 0 1 0 0 2\np 10 0\np 20 0\ne 10 1\n");
   const ReplayResult result = holes({"check", file});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, file + ": warning: line 6: shape is not convex\n" +
-                            file + ": warning: line 9: shape is not convex\n" +
-                            file + ": warning: line 9: shape is wound the wrong way after storing\n" +
-                            file + ": warning: line 12: shape is not convex\n" +
-                            file + ": ok (5 shapes, 0 trees, 24 corners)\n");
+  EXPECT_EQ(result.out, file + ": warning: line 6: shape is not convex\n" + file +
+                            ": warning: line 9: shape is not convex\n" + file +
+                            ": warning: line 9: shape is wound the wrong way after storing\n" +
+                            file + ": warning: line 12: shape is not convex\n" + file +
+                            ": ok (5 shapes, 0 trees, 24 corners)\n");
 }
 
 TEST_F(Check, NamesTheShapeDroppedAtALimit) {
   std::string text = "b 0 0\nh 100 0\np 0 0 1 1 1\n";
-  for (int i = 2; i < 192; ++i) text += "p " + std::to_string(i) + " " + std::to_string(i * i) + "\n";
+  for (int i = 2; i < 192; ++i)
+    text += "p " + std::to_string(i) + " " + std::to_string(i * i) + "\n";
   text += "p 500 500\ne 600 0\n";
   const std::string file = hole("LIMIT.1", text);
   const ReplayResult result = holes({"check", file});
@@ -155,7 +164,8 @@ TEST(Courses, EverySourceHoleChecksCleanAndIsBuilt) {
       EXPECT_EQ(check.out.find("warning"), std::string::npos) << check.out;
       const ReplayResult scrambled = holes({"scramble", source.string()});
       std::ifstream in(target, std::ios::binary);
-      const std::string on_disk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string on_disk((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
       EXPECT_EQ(on_disk, scrambled.out) << target;
     }
   }

@@ -18,15 +18,48 @@
 namespace {
 
 const char* const kStateFields[] = {
-    "frame",       "mode",         "palette",      "random_state",  "quit",
-    "current_hole", "current_hole_file", "player_count", "current_player", "ball_x",
-    "ball_y",      "aim_x",        "aim_y",        "club",          "flight_time",
-    "aim_fine",    "aim_turns",    "holed",        "penalty",       "strokes",
-    "total",       "level",        "name",         "SoundOptions",  "TreeStyle",
-    "wind_x",      "wind_y",       "wind_strength", "wind_mph",     "slope_x",
-    "slope_y",     "slope_strength", "lie_code",   "lie_factor",    "in_sand",
-    "on_green",    "power_factor", "meter_pos",    "shot_power",    "shot_accuracy",
-    "shot_end_x",  "shot_end_y",
+    "frame",
+    "mode",
+    "palette",
+    "random_state",
+    "quit",
+    "current_hole",
+    "current_hole_file",
+    "player_count",
+    "current_player",
+    "ball_x",
+    "ball_y",
+    "aim_x",
+    "aim_y",
+    "club",
+    "flight_time",
+    "aim_fine",
+    "aim_turns",
+    "holed",
+    "penalty",
+    "strokes",
+    "total",
+    "level",
+    "name",
+    "SoundOptions",
+    "TreeStyle",
+    "wind_x",
+    "wind_y",
+    "wind_strength",
+    "wind_mph",
+    "slope_x",
+    "slope_y",
+    "slope_strength",
+    "lie_code",
+    "lie_factor",
+    "in_sand",
+    "on_green",
+    "power_factor",
+    "meter_pos",
+    "shot_power",
+    "shot_accuracy",
+    "shot_end_x",
+    "shot_end_y",
 };
 
 TEST(Replay, StateLineHasEveryFieldInOrder) {
@@ -61,7 +94,8 @@ TEST(Replay, EmptyScriptEndsTheGameAtOnceThroughTheConsoleExit) {
 
 TEST(Replay, WaitCountsRetraces) {
   ScratchDir dir;
-  const ReplayResult result = run_replay_script(dir, "# comment\n\nwait 0\nwait 5\nstate\nwait 7\nstate\n");
+  const ReplayResult result =
+      run_replay_script(dir, "# comment\n\nwait 0\nwait 5\nstate\nwait 7\nstate\n");
   ASSERT_EQ(result.status, 0) << result.err;
   const auto lines = result.state_lines();
   ASSERT_EQ(lines.size(), 2u);
@@ -118,12 +152,13 @@ TEST(Replay, KeyTokens) {
     const char* token;
     int code;  // -1: rejected
   } cases[] = {
-      {"a", 'a'},    {"+", '+'},      {"1", '1'},      {"space", 0x20}, {"enter", 0x0D},
-      {"esc", 0x1B}, {"backspace", 8}, {"tab", 9},     {"up", 0xC8},    {"down", 0xD0},
-      {"left", 0xCB}, {"right", 0xCD}, {"home", 0xC7}, {"end", 0xCF},   {"pgup", 0xC9},
-      {"pgdn", 0xD1}, {"201", 201},    {"0xC9", 0xC9}, {"0", '0'},      {"256", -1},     {"254", 254},    {"255", -1},     {"0xFF", -1},
-      {"0x", -1},    {"foo", -1},     {"12a", -1},     {"+5", -1},      {"-0", -1},
-      {"0x+A", -1},  {"0x-1", -1},    {"0x1f", 0x1F},  {"007", 7},
+      {"a", 'a'},     {"+", '+'},       {"1", '1'},     {"space", 0x20}, {"enter", 0x0D},
+      {"esc", 0x1B},  {"backspace", 8}, {"tab", 9},     {"up", 0xC8},    {"down", 0xD0},
+      {"left", 0xCB}, {"right", 0xCD},  {"home", 0xC7}, {"end", 0xCF},   {"pgup", 0xC9},
+      {"pgdn", 0xD1}, {"201", 201},     {"0xC9", 0xC9}, {"0", '0'},      {"256", -1},
+      {"254", 254},   {"255", -1},      {"0xFF", -1},   {"0x", -1},      {"foo", -1},
+      {"12a", -1},    {"+5", -1},       {"-0", -1},     {"0x+A", -1},    {"0x-1", -1},
+      {"0x1f", 0x1F}, {"007", 7},
   };
   for (const Case& c : cases) {
     const auto code = parse_key(c.token);
@@ -168,7 +203,8 @@ class PipedReplay {
     if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
   }
   void write(const std::string& commands) const {
-    ASSERT_EQ(::write(in_, commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+    ASSERT_EQ(::write(in_, commands.data(), commands.size()),
+              static_cast<ssize_t>(commands.size()));
   }
   // One line of output; "" if none comes (the game would be reading ahead).
   std::string read_line() {
@@ -221,7 +257,8 @@ TEST(Replay, ADriverInterleavesCommandsAndStateLinesThroughAPipe) {
   lines.push_back(game.read_line());
   EXPECT_EQ(game.finish(), 0);
 
-  const ReplayResult whole = run_replay_script(dir, "idle\nstate\nkey space\nidle\nstate\nwait 3\nstate\n");
+  const ReplayResult whole =
+      run_replay_script(dir, "idle\nstate\nkey space\nidle\nstate\nwait 3\nstate\n");
   EXPECT_EQ(lines, whole.state_lines()) << "the pipe changes nothing of the run";
 }
 
@@ -245,14 +282,17 @@ Picture read_png(const std::filesystem::path& file) {
   picture.width = static_cast<int>(image.width);
   picture.height = static_cast<int>(image.height);
   for (size_t i = 0; i + 2 < bytes.size(); i += 3) {
-    picture.rgb.push_back((uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2]);
+    picture.rgb.push_back((uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) |
+                          bytes[i + 2]);
   }
   return picture;
 }
 
 // The first pixel whose colour is not the palette colour of the dump's pixel, or "".
-std::string shot_mismatch(const Picture& shot, const std::vector<uint8_t>& dump, const uint32_t (&palette)[4]) {
-  if (shot.width != 320 || shot.height != 200) return "size " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+std::string shot_mismatch(const Picture& shot, const std::vector<uint8_t>& dump,
+                          const uint32_t (&palette)[4]) {
+  if (shot.width != 320 || shot.height != 200)
+    return "size " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 320; ++x) {
       if (shot.rgb[static_cast<size_t>(y * 320 + x)] != palette[dump_pixel(dump, x, y)]) {
@@ -273,9 +313,10 @@ TEST(Replay, ShotShowsTheScreenThroughTheCurrentPalette) {
   // The title picture in the game palette, the first notice in the menu
   // palette, then the display test's bars.
   const ReplayResult result = run_replay_script(
-      dir, "idle\nshot title.png\ndump title.bin\nkey space\nwait 2\nshot notice.png\ndump notice.bin\n"
-           "idle\nkey space\nidle\nkey space\nidle\nkey 1\nidle\nkey space\nidle\nkey space\nidle\n"
-           "key t\nwait 60\nshot bars.png\n");
+      dir,
+      "idle\nshot title.png\ndump title.bin\nkey space\nwait 2\nshot notice.png\ndump notice.bin\n"
+      "idle\nkey space\nidle\nkey space\nidle\nkey 1\nidle\nkey space\nidle\nkey space\nidle\n"
+      "key t\nwait 60\nshot bars.png\n");
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(shot_mismatch(read_png(dir / "title.png"), read_dump(dir / "title.bin"), kGame), "");
   EXPECT_EQ(shot_mismatch(read_png(dir / "notice.png"), read_dump(dir / "notice.bin"), kMenu), "");
@@ -283,7 +324,8 @@ TEST(Replay, ShotShowsTheScreenThroughTheCurrentPalette) {
   ASSERT_EQ(bars.width, 640);
   ASSERT_EQ(bars.height, 350);
   for (int y = 0; y < 350; ++y) {
-    for (int x : {0, 321, 639}) ASSERT_EQ(bars.rgb[static_cast<size_t>(y * 640 + x)], kEga[y / 22]) << x << "," << y;
+    for (int x : {0, 321, 639})
+      ASSERT_EQ(bars.rgb[static_cast<size_t>(y * 640 + x)], kEga[y / 22]) << x << "," << y;
   }
 }
 

@@ -48,7 +48,9 @@ struct Caddie {
 Caddie caddie;
 
 // The game waits in a turn's command loop: the swing has not started yet.
-bool in_turn() { return !game.quit && game.meter_running && game.meter_rising && game.meter_pos == 0; }
+bool in_turn() {
+  return !game.quit && game.meter_running && game.meter_rising && game.meter_pos == 0;
+}
 
 std::string setup_commands(int16_t level) {
   const std::string speed(1, static_cast<char>('1' + level / 3));
@@ -57,8 +59,11 @@ std::string setup_commands(int16_t level) {
          "idle\nkey space\nidle\nkey space\nidle\nkey space\nidle\nkey 3\nidle\n"
          "# one player on the first course\n"
          "key 1 enter\nidle\nkey 0\nidle\n"
-         "# player setup: name as it is, speed " + speed + ", slice " + slice + ", accept\n"
-         "key enter\nidle\nkey " + speed + "\nidle\nkey enter\nidle\nkey " + slice +
+         "# player setup: name as it is, speed " +
+         speed + ", slice " + slice +
+         ", accept\n"
+         "key enter\nidle\nkey " +
+         speed + "\nidle\nkey enter\nidle\nkey " + slice +
          "\nidle\nkey enter\nidle\nkey 1\nidle\n"
          "# sound screen, palm trees\n"
          "key x\nidle\nkey 0\nidle\n";
@@ -150,7 +155,9 @@ std::vector<Swing> timing_variants(const Swing& s) {
   return out;
 }
 
-SwingKey key_of(const Swing& s) { return {s.club, s.turns, s.fine, s.power_frames, s.accuracy_frames}; }
+SwingKey key_of(const Swing& s) {
+  return {s.club, s.turns, s.fine, s.power_frames, s.accuracy_frames};
+}
 
 struct Search {
   std::map<SwingKey, double> tried;
@@ -221,7 +228,8 @@ std::string close_holes() {
     const int strokes = players[0].strokes[caddie.hole];
     caddie.total += strokes;
     std::cerr << "caddie: hole " << caddie.hole + 1 << ": " << strokes << '\n';
-    notes += "# hole " + std::to_string(caddie.hole + 1) + ": " + std::to_string(strokes) + " strokes\n";
+    notes +=
+        "# hole " + std::to_string(caddie.hole + 1) + ": " + std::to_string(strokes) + " strokes\n";
     ++caddie.hole;
     caddie.shot = 0;
     if (caddie.hole >= kHoles) break;
@@ -241,7 +249,8 @@ std::string next_commands() {
     caddie.ending = true;
     return out + "# the round as played: " + std::to_string(caddie.total) + " strokes\nstate\n";
   }
-  const TurnView turn{game.club, game.swing_speed, game.aim_distance, game.aim_distance < kGreenDistance};
+  const TurnView turn{game.club, game.swing_speed, game.aim_distance,
+                      game.aim_distance < kGreenDistance};
   ++caddie.shot;
   const auto [swing, value] = choose_swing(turn);
   if (caddie.role == Role::Probe) return caddie.probe_commands;

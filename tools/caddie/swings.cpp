@@ -10,10 +10,10 @@ constexpr int16_t kClubCount = 11;
 constexpr int16_t kSandClub = 9;
 constexpr int16_t kPutter = 10;
 constexpr int kFineLimit = 16;
-constexpr int kFullPower = 120;       // meter position of a full swing
-constexpr int kPowerMarkDrop = 5;     // the arrow's jump after the power press
-constexpr double kFringePutt = 700;   // putting from off the green is worth a look inside this
-constexpr double kFullReach = 3300;   // a long shot from a perfect lie, in world units
+constexpr int kFullPower = 120;      // meter position of a full swing
+constexpr int kPowerMarkDrop = 5;    // the arrow's jump after the power press
+constexpr double kFringePutt = 700;  // putting from off the green is worth a look inside this
+constexpr double kFullReach = 3300;  // a long shot from a perfect lie, in world units
 
 // A press p frames after the first one finds the arrow at (p - 1) * speed: the
 // press is read on the frame after the one it arrives in.
@@ -27,7 +27,8 @@ int perfect_accuracy_frames(int power_frames, int16_t speed) {
   for (int a = 1; a <= drop / speed + 1; ++a) {
     const int left = drop - a * speed;
     const int best_left = drop - best * speed;
-    if (std::abs(left) < std::abs(best_left) || (std::abs(left) == std::abs(best_left) && left > 0)) best = a;
+    if (std::abs(left) < std::abs(best_left) || (std::abs(left) == std::abs(best_left) && left > 0))
+      best = a;
   }
   return best;
 }
@@ -91,14 +92,17 @@ std::vector<Swing> first_swings(const TurnView& turn) {
   for (int16_t club = 0; club <= kSandClub; ++club) {
     for (double f : fractions) {
       const int p = std::max(1, static_cast<int>(std::lround(full * f)));
-      for (int fine : {-10, 0, 10}) swings.push_back(make_swing(club, 0, fine, p, turn.swing_speed));
+      for (int fine : {-10, 0, 10})
+        swings.push_back(make_swing(club, 0, fine, p, turn.swing_speed));
     }
   }
   for (int16_t club = 0; club <= 5; ++club) {
-    for (int turns : {-2, -1, 1, 2}) swings.push_back(make_swing(club, turns, 0, full, turn.swing_speed));
+    for (int turns : {-2, -1, 1, 2})
+      swings.push_back(make_swing(club, turns, 0, full, turn.swing_speed));
   }
   if (turn.distance < kFringePutt) {
-    for (int k = 1; k <= 8; ++k) swings.push_back(make_swing(kPutter, 0, 0, full * k / 8, turn.swing_speed));
+    for (int k = 1; k <= 8; ++k)
+      swings.push_back(make_swing(kPutter, 0, 0, full * k / 8, turn.swing_speed));
   }
   return swings;
 }

@@ -15,7 +15,8 @@ namespace {
 
 void print_notes(const std::string& file, const HoleLoadReport& report) {
   for (int i = 0; i < report.note_count && i < kMaxLoadNotes; ++i) {
-    std::cout << file << ": warning: line " << report.notes[i].line << ": " << report.notes[i].text << '\n';
+    std::cout << file << ": warning: line " << report.notes[i].line << ": " << report.notes[i].text
+              << '\n';
   }
   if (report.note_count > kMaxLoadNotes) {
     std::cout << file << ": warning: " << report.note_count - kMaxLoadNotes << " more warnings\n";
@@ -27,7 +28,8 @@ void print_shape_warnings(const std::string& file, const HoleLoadReport& report)
   for (int shape = 0; shape < hole.shape_count; ++shape) {
     const int corners = hole.shape_table[entry].a;
     const ShapeFindings found = examine_shape(&hole.shape_table[entry + 1], corners);
-    const std::string where = file + ": warning: line " + std::to_string(report.shape_line[shape]) + ": ";
+    const std::string where =
+        file + ": warning: line " + std::to_string(report.shape_line[shape]) + ": ";
     if (!found.convex) std::cout << where << "shape is not convex\n";
     if (found.wound_wrong_way) std::cout << where << "shape is wound the wrong way after storing\n";
     entry += 1 + corners;

@@ -29,7 +29,8 @@ bool parse_paths(int argc, char** argv, Paths& paths) {
   return !paths.in.empty();
 }
 
-int convert(const char* command, int argc, char** argv, ScrambledText (*transform)(std::string_view)) {
+int convert(const char* command, int argc, char** argv,
+            ScrambledText (*transform)(std::string_view)) {
   Paths paths;
   if (!parse_paths(argc, argv, paths)) {
     std::cerr << "usage: divotcraft-holes " << command << " FILE [-o OUT]\n";
@@ -56,4 +57,6 @@ int convert(const char* command, int argc, char** argv, ScrambledText (*transfor
 
 int run_scramble(int argc, char** argv) { return convert("scramble", argc, argv, scramble_text); }
 
-int run_unscramble(int argc, char** argv) { return convert("unscramble", argc, argv, unscramble_text); }
+int run_unscramble(int argc, char** argv) {
+  return convert("unscramble", argc, argv, unscramble_text);
+}

@@ -46,6 +46,7 @@ ShapeFindings examine_shape(const ShapeEntry* corners, int count) {
     right |= turn < 0;
     twice_area += a.x * b.y - b.x * a.y;
   }
-  const bool convex = !(left && right) && direction_changes(c, true) <= 2 && direction_changes(c, false) <= 2;
+  const bool convex =
+      !(left && right) && direction_changes(c, true) <= 2 && direction_changes(c, false) <= 2;
   return {convex, twice_area < 0};
 }

@@ -11,9 +11,9 @@
 
 #include "core/round.h"
 #include "platform/backend.h"
-#include "platform/png/png_writer.h"
 #include "platform/headless/state_line.h"
 #include "platform/platform.h"
+#include "platform/png/png_writer.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct Runner {
   int idle_polls = 0;
   bool game_started = false;
   bool end_pending = false;  // the script ran out before the game started
-  bool running = false;  // guards against re-entry while a command runs
+  bool running = false;      // guards against re-entry while a command runs
 };
 
 Runner runner;
@@ -191,8 +191,8 @@ void on_peek(bool empty) {
 
 void on_speaker(bool on, uint16_t divisor) {
   if (!runner.sound_log) return;
-  *runner.sound_log << frame_count() << (on ? " on " + std::to_string(divisor) : std::string(" off"))
-                    << '\n';
+  *runner.sound_log << frame_count()
+                    << (on ? " on " + std::to_string(divisor) : std::string(" off")) << '\n';
 }
 
 constexpr Backend kReplayBackend{on_retrace, on_peek, on_speaker};

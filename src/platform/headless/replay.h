@@ -7,7 +7,7 @@
 #include <string_view>
 
 struct ReplayOptions {
-  std::string script;     // a file, or "-" for standard input
+  std::string script;  // a file, or "-" for standard input
   uint64_t max_frames = 10'000'000;
   std::string sound_log;  // empty: no log
   std::string dir;        // the game's current directory; empty: stay

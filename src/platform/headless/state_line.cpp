@@ -17,7 +17,9 @@ class Fields {
     std::snprintf(text, sizeof text, "%.9g", value);
     append(name, text);
   }
-  void add_text(const char* name, const std::string& value) { append(name, value.empty() ? "-" : value); }
+  void add_text(const char* name, const std::string& value) {
+    append(name, value.empty() ? "-" : value);
+  }
   void append(const char* name, const std::string& value) {
     line_ += ' ';
     line_ += name;
@@ -40,7 +42,9 @@ const char* mode_name() {
 }
 
 // A text field of the game's records, never read past its table.
-std::string bounded(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+std::string bounded(const char* text, size_t size) {
+  return std::string(text, strnlen(text, size));
+}
 
 std::string stroke_list(const PlayerRecord& player) {
   std::string list;

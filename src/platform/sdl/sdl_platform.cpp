@@ -99,8 +99,7 @@ void SdlPlatform::handle(const SDL_Event& event) {
             std::fprintf(stderr, "divotcraft: could not save a screenshot here\n");
           }
           return;
-        case DesktopCommand::None:
-          break;
+        case DesktopCommand::None: break;
       }
       if (const auto code = key_code_for(key.scancode, key.mod)) push_key(*code);
       return;
@@ -111,13 +110,8 @@ void SdlPlatform::handle(const SDL_Event& event) {
       }
       return;
     case SDL_WINDOWEVENT:
-    case SDL_RENDER_TARGETS_RESET:
-      video_->invalidate();
-      return;
-    case SDL_RENDER_DEVICE_RESET:
-      video_->drop_textures();
-      return;
-    default:
-      return;
+    case SDL_RENDER_TARGETS_RESET: video_->invalidate(); return;
+    case SDL_RENDER_DEVICE_RESET: video_->drop_textures(); return;
+    default: return;
   }
 }

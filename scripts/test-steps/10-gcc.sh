@@ -1,6 +1,6 @@
-# The default build with GCC and the whole suite.
+# The default build with GCC, warnings as errors, and the whole suite.
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
-build_all
+build_in "$BUILD" -DDIVOTCRAFT_WERROR=ON
 cd "$BUILD"
 ctest --output-on-failure -j "$(nproc)"

@@ -58,7 +58,6 @@ class SpeakerSynth {
   bool high_ = true;                      // the timer output's half in progress
   double to_edge_ = 0.0;                  // samples to the next edge
   uint32_t divisor_ = 0;                  // 1..65536
-  bool audible_ = false;
   bool on_ = false;
   double envelope_ = 0.0;
   SpeakerCone cone_;

@@ -20,11 +20,16 @@ TEST_F(BottomLine, DistanceInYardsOffTheGreenAndFeetOnIt) {
     const char* word;
   };
   const Case cases[] = {
-      {12, 0, -1, -1, 1, "yards"},        {4, 1, -1, -1, 1, "foot "},  {8, 1, -1, -1, 2, "feet "},
-      {47.9, 1, -1, 1, 1, "feet "},                                     // 11.97 feet shows 11
-      {3.9, 1, -1, -1, 0, "feet "},       {1260, 0, 1, 0, 5, "yards"},  // inner zero shown after a
-                                                                        // hundreds digit
-      {12 * 1234, 0, 2, 3, 4, "yards"},  // past 999 only the last three digits
+      {12, 0, -1, -1, 1, "yards"},
+      {4, 1, -1, -1, 1, "foot "},
+      {8, 1, -1, -1, 2, "feet "},
+      // 11.97 feet shows 11
+      {47.9, 1, -1, 1, 1, "feet "},
+      {3.9, 1, -1, -1, 0, "feet "},
+      // an inner zero shown after a hundreds digit
+      {1260, 0, 1, 0, 5, "yards"},
+      // past 999 only the last three digits
+      {12 * 1234, 0, 2, 3, 4, "yards"},
       {12 * 1000, 0, -1, -1, 0, "yards"},
   };
   for (const Case& c : cases) {

@@ -79,7 +79,10 @@ ReplayResult run_command(const std::vector<std::string>& argv, const std::string
   std::ofstream(in, std::ios::binary) << input;
   std::string command;
   for (const auto& arg : argv) command += quote(arg) + " ";
-  command += "<" + quote(in.string()) + " >" + quote(out.string()) + " 2>" + quote(err.string());
+  // Appended piece by piece: GCC 12 misreads "literal" + std::string&& as an overlapping copy.
+  for (const std::string& piece : {std::string("<"), quote(in.string()), std::string(" >"),
+                                   quote(out.string()), std::string(" 2>"), quote(err.string())})
+    command += piece;
   const int raw = std::system(command.c_str());
   ReplayResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -216,7 +216,7 @@ TEST(OpeningScene, WheelTurnsOnAcrossAllFourPasses) {
     const int o = right ? -147 : 223;
     const int e = (f.k - 71) / 4;
     const int window = right ? starts[f.pass] + e : starts[f.pass] - e;
-    const Screen shown = run.dump("f" + std::to_string(g + 2) + ".bin");
+    const Screen shown = run.dump(std::to_string(g + 2).insert(0, 1, 'f') + ".bin");
     const int expected = ((10 + g) % 39) / 2;  // never reset between passes
     for (int index = 0; index < 20; ++index) {
       const int row = kWheel[index][0];

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/backend.h"
@@ -25,6 +26,14 @@ bool has_visible_display() {
   if (!driver) return false;
   const std::string_view name(driver);
   return (name != "offscreen" && name != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+// The text the desktop types for the key event just taken from the queue:
+// its text event is queued right behind it.
+std::string text_queued_behind() {
+  SDL_Event next;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return {};
+  return next.type == SDL_TEXTINPUT ? next.text.text : "";
 }
 
 }  // namespace
@@ -101,15 +110,19 @@ void SdlPlatform::handle(const SDL_Event& event) {
           return;
         case DesktopCommand::None: break;
       }
-      if (const auto code = key_code_for(key.scancode, key.mod)) push_key(*code);
+      if (const auto code = keys_.key_down(key, text_queued_behind())) push_key(*code);
       return;
     }
+    case SDL_KEYUP:
+      if (const auto code = keys_.key_up(event.key.keysym)) push_key(*code);
+      return;
     case SDL_TEXTINPUT:
-      for (const char* byte = event.text.text; *byte != '\0'; ++byte) {
-        if (const auto code = typed_key_code(*byte)) push_key(*code);
-      }
+      for (const char code : keys_.text(event.text.text)) push_key(static_cast<uint8_t>(code));
       return;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.reset();
+      video_->invalidate();
+      return;
     case SDL_RENDER_TARGETS_RESET: video_->invalidate(); return;
     case SDL_RENDER_DEVICE_RESET: video_->drop_textures(); return;
     default: return;

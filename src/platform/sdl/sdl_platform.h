@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/sdl/key_map.h"
+
 class SdlSubsystem;
 class WindowVideo;
 class SpeakerOutput;
@@ -33,4 +35,5 @@ class SdlPlatform {
   std::unique_ptr<WindowVideo> video_;
   std::unique_ptr<SpeakerOutput> speaker_;
   std::unique_ptr<FrameClock> clock_;
+  WindowKeyboard keys_;
 };

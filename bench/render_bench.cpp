@@ -1,15 +1,16 @@
 // Drawing a heavy hole: the play view and the mask plane.
 #include <benchmark/benchmark.h>
 
-#include "core/game_state.h"
-#include "core/round.h"
 #include "course/hole_data.h"
+#include "game/round.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/overhead.h"
 #include "render/scene.h"
 #include "render/view.h"
+#include "shot/play_view.h"
+#include "state/game_state.h"
 
 namespace {
 

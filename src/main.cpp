@@ -1,5 +1,5 @@
 // divotcraft: the game in a window.
-#include "core/round.h"
+#include "game/round.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/point.h"
+#include "state/point.h"
 
 inline constexpr int kShapeEntries = 3800;
 inline constexpr int kMaxTrees = 1200;

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "core/game_state.h"
-#include "core/point.h"
 #include "course/hole_lines.h"
 #include "course/hole_name.h"
 #include "course/scrambler.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "platform/text.h"
+#include "state/game_state.h"
+#include "state/point.h"
 
 namespace {
 

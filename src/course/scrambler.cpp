@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "core/game_state.h"
 #include "course/hole_data.h"
 #include "course/hole_lines.h"
+#include "state/game_state.h"
 
 namespace {
 

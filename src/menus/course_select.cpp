@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "state/random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 inline constexpr int kMaxCourses = 10;
 

@@ -1,9 +1,9 @@
 #include "menus/name_field.h"
 
-#include "core/game_state.h"
-#include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

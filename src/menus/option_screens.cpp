@@ -1,10 +1,11 @@
 #include "menus/option_screens.h"
 
-#include "core/game_state.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "render/trees.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "menus/player_count.h"
 
-#include "core/game_state.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "menus/player_setup.h"
 
-#include "core/game_state.h"
 #include "menus/level.h"
 #include "menus/level_displays.h"
 #include "menus/name_field.h"
@@ -8,6 +7,8 @@
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "platform/text.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "core/game_state.h"
 #include "menus/level.h"
 #include "menus/words.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "menus/setup_menus.h"
 
-#include "core/game_state.h"
 #include "menus/course_select.h"
 #include "menus/option_screens.h"
 #include "menus/player_count.h"
 #include "menus/player_setup.h"
 #include "menus/setup_file.h"
+#include "state/game_state.h"
 #include "title/order_form.h"
 
 namespace {

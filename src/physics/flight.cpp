@@ -1,11 +1,13 @@
-#include "core/game_state.h"
-#include "core/random.h"
 #include "physics/ball.h"
 #include "physics/shot.h"
 #include "physics/water.h"
+#include "render/ball_sprite.h"
 #include "render/scene.h"
 #include "render/view.h"
 #include "sound/sound.h"
+#include "state/ball.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

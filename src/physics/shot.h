@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/point.h"
+#include "state/point.h"
 
 inline constexpr int16_t kPutter = 10;
 

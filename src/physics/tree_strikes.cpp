@@ -1,9 +1,9 @@
-#include "core/game_state.h"
-#include "core/random.h"
-#include "physics/ball.h"
 #include "physics/shot.h"
 #include "render/scene.h"
 #include "sound/sound.h"
+#include "state/ball.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "physics/water.h"
 
-#include "physics/ball.h"
 #include "platform/spans.h"
 #include "render/overhead.h"
+#include "state/ball.h"
 
 int16_t mask_at(int16_t x, int16_t y) {
   const Point16 p = to_overhead(x, y);

@@ -1,15 +1,9 @@
 #include "platform/keys.h"
 
-#include "core/random.h"
 #include "platform/platform.h"
 
 void flush_keys() {
   while ((peek_key() & 0xFF) != 0xFF) read_key();
-}
-
-uint8_t wait_key_stepping() {
-  while ((peek_key() & 0xFF) == 0xFF) step_random();
-  return read_key();
 }
 
 uint8_t wait_key() {

@@ -4,7 +4,5 @@
 #include <cstdint>
 
 void flush_keys();
-// Waits for a key, stepping the random generator on every empty poll.
-uint8_t wait_key_stepping();
 // Waits for a key without touching the generator.
 uint8_t wait_key();

@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "render/polygon.h"
 #include "render/scene.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/point.h"
+#include "state/point.h"
 
 struct OverheadTransform {
   int16_t units_per_col, units_per_row;

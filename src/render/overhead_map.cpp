@@ -1,5 +1,3 @@
-#include "core/game_state.h"
-#include "physics/ball.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "render/overhead.h"
@@ -7,6 +5,8 @@
 #include "render/scene.h"
 #include "render/shape_walk.h"
 #include "render/view.h"
+#include "state/ball.h"
+#include "state/game_state.h"
 
 namespace {
 

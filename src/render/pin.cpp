@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "core/game_state.h"
 #include "platform/spans.h"
 #include "render/polygon.h"
 #include "render/trees.h"
 #include "render/view.h"
+#include "state/game_state.h"
 
 int16_t cup_half_width;
 

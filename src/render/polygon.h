@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/point.h"
+#include "state/point.h"
 
 // Corners of the largest shape a hole file can hold.
 inline constexpr int kShapeCorners = 192;

@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "core/game_state.h"
-#include "physics/ball.h"
 #include "platform/platform.h"
 #include "render/backdrop.h"
+#include "render/ball_sprite.h"
 #include "render/polygon.h"
 #include "render/shape_walk.h"
 #include "render/view.h"
-#include "shot/turn.h"
+#include "state/game_state.h"
 
 SceneState scene;
 
@@ -99,17 +98,12 @@ void read_ball_lie() {
 
 }  // namespace
 
-void draw_hole_scene() {
+void compose_hole_view() {
   draw_target = BackBuffer;
   draw_backdrop();
   draw_ground_shapes();
   list_visible_trees();
   sort_visible_trees();
-
-  const double c = game.view_cos;
-  const double s = game.view_sin;
-  game.wind_lateral = static_cast<float>(game.wind_x * c - game.wind_y * s);
-  game.wind_depth = static_cast<float>(game.wind_y * c + game.wind_x * s);
 
   const Point16 pin_view = to_view(hole.pin_x, hole.pin_y);
   const ScreenFigure pin = project_pin(pin_view.x, pin_view.y);
@@ -121,15 +115,6 @@ void draw_hole_scene() {
   scene.ball_screen_x = ball_point.sx;
   scene.ball_screen_y = ball_point.sy;
   if (game.aim_turns == 0) read_ball_lie();
-
-  game.slope_lateral =
-      static_cast<float>((game.slope_x * c - game.slope_y * s) * game.slope_strength);
-  game.slope_depth =
-      static_cast<float>((game.slope_y * c + game.slope_x * s) * game.slope_strength);
-
-  show_turn_display();
-  draw_target = video_memory;
-  show_back_buffer();
 }
 
 void show_back_buffer() { copy_bytes(BackBuffer, 0, draw_target, 0, kScreenBytes); }

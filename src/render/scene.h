@@ -16,9 +16,10 @@ struct SceneState {
 
 extern SceneState scene;
 
-// Composes the play view in the BackBuffer (the turn display included) and
-// shows it; leaves draw_target on video memory.
-void draw_hole_scene();
+// Composes the play view in the BackBuffer and reads the ball's lie; leaves
+// draw_target on the BackBuffer. The flag blows with the wind in view axes,
+// which the caller has set.
+void compose_hole_view();
 // In mask mode only the shapes go into the mask plane.
 void draw_overhead_map();
 void show_back_buffer();

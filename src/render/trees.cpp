@@ -1,9 +1,9 @@
 #include "render/trees.h"
 
-#include "core/game_state.h"
-#include "core/random.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 ViewState view;
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "core/point.h"
 #include "platform/spans.h"
+#include "state/point.h"
 
 struct ViewState {
   int16_t near_limit;

@@ -1,9 +1,9 @@
 #include "scores/leader_board.h"
 
-#include "core/game_state.h"
 #include "platform/platform.h"
 #include "scores/board_display.h"
 #include "scores/score_file.h"
+#include "state/game_state.h"
 
 namespace {
 

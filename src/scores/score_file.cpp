@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/random.h"
 #include "menus/level.h"
 #include "menus/words.h"
+#include "state/random.h"
 
 namespace {
 

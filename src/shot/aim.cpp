@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/game_state.h"
-#include "core/random.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
-#include "render/scene.h"
+#include "shot/play_view.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

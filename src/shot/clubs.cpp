@@ -3,9 +3,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/game_state.h"
 #include "course/hole_data.h"
 #include "platform/text.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "shot/distance.h"
 
-#include "core/game_state.h"
 #include "platform/text.h"
 #include "shot/digits.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/game_state.h"
-#include "physics/ball.h"
 #include "platform/spans.h"
+#include "render/ball_sprite.h"
 #include "render/polygon.h"
 #include "shot/screen_area.h"
+#include "state/game_state.h"
 
 namespace {
 

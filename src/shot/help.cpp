@@ -5,6 +5,7 @@
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/scene.h"
+#include "state/random.h"
 
 namespace {
 

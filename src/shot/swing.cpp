@@ -1,13 +1,14 @@
 #include "shot/swing.h"
 
-#include "core/game_state.h"
-#include "core/scorecard.h"
 #include "course/hole_data.h"
 #include "physics/ball.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "render/overhead.h"
+#include "shot/scorecard.h"
 #include "sound/sound.h"
+#include "state/ball.h"
+#include "state/game_state.h"
 
 namespace {
 

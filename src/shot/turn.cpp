@@ -2,20 +2,20 @@
 
 #include <iterator>
 
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/scorecard.h"
-#include "physics/ball.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "render/ball_sprite.h"
 #include "render/scene.h"
 #include "scores/leader_board.h"
 #include "shot/aim.h"
 #include "shot/clubs.h"
 #include "shot/distance.h"
 #include "shot/green_slope.h"
+#include "shot/scorecard.h"
 #include "shot/swing.h"
 #include "sound/sound.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/game_state.h"
 #include "platform/text.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "sound/sound.h"
 
-#include "core/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "title/main_menu.h"
 
-#include "core/game_state.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "title/info_screens.h"
 #include "title/screen_text.h"
 

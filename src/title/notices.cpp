@@ -2,6 +2,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "state/random.h"
 #include "title/screen_text.h"
 #include "title/settings.h"
 

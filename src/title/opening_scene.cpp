@@ -7,6 +7,7 @@
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/scene.h"
+#include "state/random.h"
 #include "title/cart_passes.h"
 #include "title/logo.h"
 #include "title/settings.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_state.h"
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
 #include "course/scrambler.h"
+#include "state/game_state.h"
 #include "support/replay_run.h"
 #include "support/scratch_fixture.h"
 

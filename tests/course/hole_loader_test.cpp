@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "course/hole_files.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/game_state.h"
 #include "course/hole_loader.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 #include "support/machine_fixture.h"
 
 namespace {

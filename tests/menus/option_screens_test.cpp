@@ -1,10 +1,10 @@
 // The sound setup and tree selection screens of the real program.
 #include "menus/setup_walk.h"
 
-#include "core/game_state.h"
 #include "platform/text.h"
 #include "render/trees.h"
 #include "render/view.h"
+#include "state/game_state.h"
 
 namespace {
 

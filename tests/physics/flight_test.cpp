@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "physics/ball.h"
 #include "physics/play_view_fixture.h"
 #include "sound/speaker_recorder.h"
+#include "state/ball.h"
 
 namespace {
 

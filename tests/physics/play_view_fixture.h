@@ -6,17 +6,17 @@
 
 #include <cstring>
 
-#include "core/game_state.h"
-#include "core/random.h"
 #include "course/hole_data.h"
-#include "physics/ball.h"
 #include "physics/shot.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
+#include "render/ball_sprite.h"
 #include "render/overhead.h"
 #include "render/scene.h"
 #include "render/trees.h"
 #include "render/view.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "support/machine_fixture.h"
 
 inline constexpr int16_t kFullSwingClub = 0;

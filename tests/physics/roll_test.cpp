@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "physics/ball.h"
 #include "physics/play_view_fixture.h"
 #include "physics/water.h"
 #include "sound/speaker_recorder.h"
+#include "state/ball.h"
 
 namespace {
 

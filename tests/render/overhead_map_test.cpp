@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/game_state.h"
-#include "physics/ball.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "render/hole_fixture.h"
 #include "render/overhead.h"
 #include "render/scene.h"
+#include "state/ball.h"
+#include "state/game_state.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "course/hole_data.h"
-#include "physics/ball.h"
 #include "physics/water.h"
 #include "platform/spans.h"
+#include "state/ball.h"
 #include "support/machine_fixture.h"
 
 namespace {

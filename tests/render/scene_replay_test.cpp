@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/round.h"
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
+#include "game/round.h"
 #include "menus/setup_walk.h"
 #include "platform/platform.h"
 #include "platform/text.h"
@@ -19,6 +17,9 @@
 #include "render/scene.h"
 #include "render/view.h"
 #include "shot/aim.h"
+#include "shot/play_view.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "support/replay_run.h"
 
 namespace {

@@ -1,15 +1,16 @@
 #include "render/scene.h"
+#include "shot/play_view.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "core/game_state.h"
-#include "physics/ball.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
+#include "render/ball_sprite.h"
 #include "render/hole_fixture.h"
 #include "render/view.h"
+#include "state/game_state.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <set>
 #include <utility>
 
-#include "core/game_state.h"
-#include "core/random.h"
 #include "platform/platform.h"
 #include "render/view.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "support/machine_fixture.h"
 
 namespace {

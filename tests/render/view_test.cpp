@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/game_state.h"
 #include "render/polygon.h"
+#include "state/game_state.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "scores/board_screen.h"
 #include "scores/score_file.h"
+#include "state/game_state.h"
 #include "support/replay_run.h"
 #include "support/scratch_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "scores/score_file.h"
+#include "state/game_state.h"
 #include "support/machine_fixture.h"
 
 namespace {

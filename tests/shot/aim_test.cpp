@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/game_state.h"
 #include "platform/spans.h"
 #include "shot/screen_fixture.h"
+#include "state/game_state.h"
 
 namespace {
 

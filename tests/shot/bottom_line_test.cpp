@@ -1,12 +1,12 @@
 // The club name, the distance and the automatic club choice.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
 #include "course/hole_data.h"
 #include "platform/text.h"
 #include "shot/clubs.h"
 #include "shot/distance.h"
 #include "shot/screen_fixture.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
 #include "render/view.h"
 #include "shot/shot_pictures.h"
+#include "state/game_state.h"
 
 namespace {
 

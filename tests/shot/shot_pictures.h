@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "physics/ball.h"
 #include "platform/spans.h"
 #include "platform/text.h"
+#include "render/ball_sprite.h"
 #include "render/polygon.h"
 #include "shot/screen_fixture.h"
 

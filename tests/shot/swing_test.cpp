@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/game_state.h"
 #include "course/hole_data.h"
-#include "physics/ball.h"
 #include "shot/shot_pictures.h"
 #include "shot/turn.h"
+#include "state/ball.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game_state.h"
 #include "course/hole_data.h"
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/view.h"
 #include "shot/shot_pictures.h"
+#include "state/game_state.h"
 
 namespace {
 

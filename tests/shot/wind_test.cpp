@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
 #include "platform/text.h"
 #include "shot/screen_fixture.h"
+#include "state/game_state.h"
 
 namespace {
 

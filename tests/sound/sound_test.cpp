@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "sound/speaker_recorder.h"
+#include "state/game_state.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/round.h"
+#include "game/round.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/round.h"
+#include "game/round.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "support/replay_run.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/replay.h"
+#include "replay/replay.h"
 #include "support/replay_run.h"
 
 namespace {

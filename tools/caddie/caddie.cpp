@@ -18,8 +18,8 @@
 #include <tuple>
 
 #include "caddie.h"
-#include "core/game_state.h"
-#include "platform/headless/replay.h"
+#include "replay/replay.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "commands.h"
-#include "core/game_state.h"
-#include "core/round.h"
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
+#include "game/round.h"
 #include "shape_checks.h"
+#include "state/game_state.h"
 #include "tool_files.h"
 
 namespace {

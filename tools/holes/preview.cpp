@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "commands.h"
-#include "core/game_state.h"
-#include "core/round.h"
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
+#include "game/round.h"
 #include "platform/platform.h"
 #include "platform/png/png_writer.h"
 #include "platform/text.h"
@@ -16,6 +15,8 @@
 #include "render/scene.h"
 #include "render/view.h"
 #include "shot/aim.h"
+#include "shot/play_view.h"
+#include "state/game_state.h"
 #include "tool_files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/headless/replay.h"
+#include "replay/replay.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "core/round.h"
+#include "game/round.h"
 
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "support/machine_fixture.h"
 
 namespace {

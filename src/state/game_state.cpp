@@ -1,6 +1,6 @@
-#include "core/game_state.h"
+#include "state/game_state.h"
 
-#include "core/random.h"
+#include "state/random.h"
 
 GameState game;
 PlayerRecord players[kMaxPlayers];

@@ -1,26 +1,24 @@
-#include "platform/headless/replay.h"
+#include "replay/replay.h"
 
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
-#include "core/round.h"
-#include "platform/backend.h"
-#include "platform/headless/state_line.h"
+#include "game/round.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/png/png_writer.h"
+#include "replay/state_line.h"
 
 namespace {
 
 struct ScriptError {
   std::string message;
 };
-struct FrameLimit {};
 
 struct KeyName {
   std::string_view name;
@@ -34,20 +32,12 @@ constexpr KeyName kKeyNames[] = {
     {"pgdn", kKeyPgDn},
 };
 
-enum class Waiting { Nothing, Frames, Idle };
-
 struct Runner {
   std::istream* script = nullptr;
   std::unique_ptr<std::ifstream> script_file;
   std::unique_ptr<std::ofstream> sound_log;
-  uint64_t max_frames = 0;
   int line_number = 0;
-  Waiting waiting = Waiting::Nothing;
-  uint64_t until_frame = 0;
-  int idle_polls = 0;
   bool game_started = false;
-  bool end_pending = false;  // the script ran out before the game started
-  bool running = false;      // guards against re-entry while a command runs
 };
 
 Runner runner;
@@ -99,12 +89,6 @@ std::string file_argument(std::istringstream& words) {
   return path;
 }
 
-void dump_video(const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(video_memory), kScreenBytes);
-  if (!out) fail("cannot write " + path);
-}
-
 // Runs one command; returns false when the game must run before the next.
 bool run_command(const std::string& line) {
   std::istringstream words(line);
@@ -115,13 +99,12 @@ bool run_command(const std::string& line) {
     words >> count;
     const auto n = parse_number(count, 10);
     if (!n || words >> extra) fail("wait needs a count");
-    runner.waiting = Waiting::Frames;
-    runner.until_frame = frame_count() + *n;
-    return *n == 0;
+    if (*n == 0) return true;
+    headless_wait_frames(*n);
+    return false;
   }
   if (command == "idle") {
-    runner.waiting = Waiting::Idle;
-    runner.idle_polls = 0;
+    headless_wait_idle();
     return false;
   }
   if (command == "key") {
@@ -132,7 +115,8 @@ bool run_command(const std::string& line) {
     const std::string path = file_argument(words);
     if (!write_screen_png(path)) fail("cannot write " + path);
   } else if (command == "dump") {
-    dump_video(file_argument(words));
+    const std::string path = file_argument(words);
+    if (!write_video_dump(path)) fail("cannot write " + path);
   } else if (command == "state") {
     std::cout << state_line() << '\n' << std::flush;
   } else {
@@ -145,57 +129,21 @@ bool run_command(const std::string& line) {
 // used up the run ends there, as if the window were closed; a script used up
 // before the game starts ends it at its first step.
 void advance() {
-  runner.running = true;
-  runner.waiting = Waiting::Nothing;
   std::string line;
   while (std::getline(*runner.script, line)) {
     ++runner.line_number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
-    if (!run_command(line.substr(start))) {
-      runner.running = false;
-      return;
-    }
-    runner.waiting = Waiting::Nothing;
+    if (!run_command(line.substr(start))) return;
   }
   if (runner.script->bad()) {
     ++runner.line_number;
     fail("cannot read the script");
   }
-  runner.running = false;
   if (runner.game_started) throw ProgramEnd{0};
-  runner.end_pending = true;
+  headless_end_at_next_step();
 }
-
-void on_retrace(bool poll_rule) {
-  if (runner.end_pending) throw ProgramEnd{0};
-  if (frame_count() > runner.max_frames) throw FrameLimit{};
-  if (runner.running) return;
-  if (runner.waiting == Waiting::Frames && frame_count() >= runner.until_frame) {
-    advance();
-  } else if (runner.waiting == Waiting::Idle && !poll_rule) {
-    runner.idle_polls = 0;
-  }
-}
-
-void on_peek(bool empty) {
-  if (runner.end_pending) throw ProgramEnd{0};
-  if (runner.running || runner.waiting != Waiting::Idle) return;
-  if (!empty) {
-    runner.idle_polls = 0;
-  } else if (++runner.idle_polls >= kPollsPerFrame) {
-    advance();
-  }
-}
-
-void on_speaker(bool on, uint16_t divisor) {
-  if (!runner.sound_log) return;
-  *runner.sound_log << frame_count()
-                    << (on ? " on " + std::to_string(divisor) : std::string(" off")) << '\n';
-}
-
-constexpr Backend kReplayBackend{on_retrace, on_peek, on_speaker};
 
 bool open_script(const std::string& path) {
   if (path == "-") {
@@ -227,7 +175,6 @@ std::optional<uint8_t> parse_key(std::string_view token) {
 
 int run_replay(const ReplayOptions& options) {
   runner = Runner{};
-  runner.max_frames = options.max_frames;
   if (!open_script(options.script)) {
     std::cerr << "replay: cannot read script " << options.script << '\n';
     return 2;
@@ -246,7 +193,7 @@ int run_replay(const ReplayOptions& options) {
     return 2;
   }
   reset_all_state();
-  install_backend(&kReplayBackend);
+  install_headless({advance, options.max_frames, runner.sound_log.get()});
   int status = 0;
   try {
     advance();
@@ -260,11 +207,10 @@ int run_replay(const ReplayOptions& options) {
     std::cerr << "replay: " << error.message << '\n';
     status = 2;
   } catch (const FrameLimit&) {
-    std::cerr << "replay: passed the frame limit of " << runner.max_frames << " at frame "
+    std::cerr << "replay: passed the frame limit of " << options.max_frames << " at frame "
               << frame_count() << '\n';
     status = 3;
   }
-  install_backend(nullptr);
-  if (runner.sound_log) runner.sound_log->flush();
+  remove_headless();
   return status;
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
-#include "core/random.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "support/machine_fixture.h"
 #include "support/replay_run.h"
 

@@ -1,12 +1,12 @@
-#include "core/scorecard.h"
+#include "shot/scorecard.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "core/game_state.h"
 #include "platform/text.h"
 #include "shot/screen_fixture.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "core/game_state.h"
-#include "physics/ball.h"
+#include "render/ball_sprite.h"
+
 #include "platform/platform.h"
 #include "platform/spans.h"
-
-BallState ball;
+#include "state/ball.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -111,5 +111,3 @@ uint8_t read_lie(int16_t sx, int16_t sy) {
   const uint8_t pair = target_byte(offset);
   return game.lie_code = static_cast<uint8_t>((sx & 2) == 0 ? pair >> 4 : pair & 0x0F);
 }
-
-void reset_ball() { ball = BallState{}; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "physics/play_view_fixture.h"
+#include "state/ball.h"
 
 namespace {
 

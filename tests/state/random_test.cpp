@@ -1,11 +1,11 @@
-#include "core/random.h"
+#include "state/random.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/headless/state_line.h"
+#include "replay/state_line.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_state.h"
-#include "physics/ball.h"
 #include "platform/platform.h"
+#include "state/ball.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "core/scorecard.h"
+#include "shot/scorecard.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "core/game_state.h"
 #include "platform/text.h"
 #include "shot/digits.h"
 #include "shot/wind.h"
+#include "state/game_state.h"
 
 namespace {
 

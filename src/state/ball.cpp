@@ -1,0 +1,5 @@
+#include "state/ball.h"
+
+BallState ball;
+
+void reset_ball() { ball = BallState{}; }

@@ -1,0 +1,7 @@
+# The window with real key events: the default build's window tests under
+# Xvfb, typed with xdotool, and the whole program taking F1 and Ctrl+A on its
+# "press any key" screens.
+source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
+
+build_all
+xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/tests/divotcraft_x_tests"

@@ -1,0 +1,170 @@
+// The window's keyboard with real key events: an X server (Xvfb in the test
+// command) and xdotool, which types through the XTEST extension as a keyboard
+// does. Built apart from the main suite, since it needs the X server.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_platform.h"
+#include "support/replay_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Frames a key may take from xdotool to the game.
+constexpr uint64_t kPatienceFrames = 300;
+constexpr uint8_t kMarker = 0x1B;  // Esc ends each case
+
+void xdotool(const std::string& args) {
+  ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+}
+
+void focus_window() { xdotool("search --sync --name '^divotcraft$' windowfocus --sync"); }
+
+// Everything the game reads, the way it reads keys, until the marker.
+std::string codes_until_marker() {
+  std::string codes;
+  const uint64_t deadline = frame_count() + kPatienceFrames;
+  while (frame_count() < deadline) {
+    if ((peek_key() & 0xFF) == 0xFF) continue;
+    const uint8_t code = read_key();
+    if (code == kMarker) return codes;
+    codes += static_cast<char>(code);
+  }
+  ADD_FAILURE() << "the marker key never arrived";
+  return codes;
+}
+
+class InScratchDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    fs::current_path(dir_.path());
+  }
+  void TearDown() override { fs::current_path(home_); }
+  ScratchDir dir_;
+  fs::path home_;
+};
+
+using WindowUnderX = InScratchDir;
+
+TEST_F(WindowUnderX, KeyEventsGiveThePcsCodesOnce) {
+  SdlPlatform window;
+  ASSERT_TRUE(window.ready());
+  init_game_video();
+  focus_window();
+  const struct {
+    const char* typed;  // xdotool commands
+    std::string codes;
+  } cases[] = {
+      {"key F1 shift+F1 ctrl+F1 alt+F1 F10", "\xbb\xd4\xde\xe8\xc4"},
+      {"key Insert Delete Home End Prior Next", "\xd2\xd3\xc7\xcf\xc9\xd1"},
+      {"key ctrl+a ctrl+z ctrl+m", "\x01\x1a\r"},
+      {"key ctrl+2", std::string(1, '\0')},
+      {"key alt+a alt+1", "\x9e\xf8"},
+      // No code on the PC, or none that fits a byte: 0xFE, and the character
+      // the desktop types with it never follows.
+      {"key ctrl+1 alt+8 alt+Escape", "\xfe\xfe\xfe"},
+      {"key shift+Tab Tab BackSpace Return", "\x8f\t\b\r"},
+      {"key a shift+a 1 plus question space", "aA1+? "},
+      {"key KP_Home KP_Begin KP_Right", "\xc7\xfe\xcd"},
+      {"keydown Alt_L key KP_Right key KP_Begin keyup Alt_L", "A"},
+      // The window's own keys and the keys the PC did not have.
+      {"key F12 Super_L", ""},
+  };
+  for (const auto& c : cases) {
+    xdotool(std::string(c.typed) + " key Escape");
+    EXPECT_EQ(codes_until_marker(), c.codes) << c.typed;
+  }
+  EXPECT_TRUE(fs::exists("divotcraft-0001.png")) << "F12 saves the screen";
+}
+
+// The whole program in the window, driven by keys the PC gives no ASCII code,
+// compared screen by screen with what divotcraft-replay shows.
+class ProgramUnderX : public InScratchDir {
+ protected:
+  void TearDown() override {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    InScratchDir::TearDown();
+  }
+  void start() {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // The console lines and the window's messages go to a file.
+      const int log = ::open("console.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(log, STDOUT_FILENO);
+      ::dup2(log, STDERR_FILENO);
+      ::execl(DIVOTCRAFT_GAME, DIVOTCRAFT_GAME, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ASSERT_GT(pid_, 0);
+  }
+  // Saves the screen with F12 until it shows the expected picture.
+  bool shows(const std::string& want, std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      fs::remove("divotcraft-0001.png");
+      xdotool("key F12");
+      for (int tries = 0; tries < 50 && !fs::exists("divotcraft-0001.png"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (fs::exists("divotcraft-0001.png") && dir_.read("divotcraft-0001.png") == want)
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return false;
+  }
+  int wait_exit(std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+  pid_t pid_ = 0;
+};
+
+TEST_F(ProgramUnderX, FunctionKeysAndCtrlLettersAnswerPressAnyKey) {
+  ScratchDir expected;
+  const auto replay = run_replay_script(expected,
+                                        "idle\nshot title.png\nkey space\n"
+                                        "idle\nshot notice.png\nkey space\n"
+                                        "idle\nshot limits.png\nkey space\n"
+                                        "idle\nshot menu.png\n");
+  ASSERT_EQ(replay.status, 0) << replay.err;
+
+  start();
+  focus_window();
+  // The opening scene runs half a minute; F12 never reaches the game meanwhile.
+  // Its picture then stands for 200 frames, which flush what was typed.
+  ASSERT_TRUE(shows(expected.read("title.png"), std::chrono::seconds(90)));
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  xdotool("key F1");
+  ASSERT_TRUE(shows(expected.read("notice.png"), std::chrono::seconds(10)));
+  xdotool("key ctrl+a");
+  ASSERT_TRUE(shows(expected.read("limits.png"), std::chrono::seconds(10)));
+  xdotool("key Delete");
+  ASSERT_TRUE(shows(expected.read("menu.png"), std::chrono::seconds(10)));
+  xdotool("key 4");
+  EXPECT_EQ(wait_exit(std::chrono::seconds(10)), 0);
+  EXPECT_NE(dir_.read("console.txt").find("Use the file ORDER.FRM"), std::string::npos);
+}
+
+}  // namespace

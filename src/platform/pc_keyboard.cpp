@@ -115,6 +115,7 @@ constexpr KeyRow kKeys[kPcKeyCount] = {
 };
 
 constexpr uint8_t kNulScanCode = 0x03;
+constexpr BiosWord kInsert = 0x5200;
 // The machine's "no key": a code that must never reach the queue.
 constexpr uint8_t kNoKeyByte = 0xFF;
 constexpr uint8_t kExtendedBase = 0x80;
@@ -167,6 +168,7 @@ std::optional<uint8_t> pc_key_press(PcKeyboard& keyboard, const PcKeyPress& pres
     return std::nullopt;
   }
   if (press.alt && press.key != PcKey::Space) keyboard.alt_number = 0;
+  if (press.repeat && word == kInsert) return std::nullopt;
   return game_code(word);
 }
 

@@ -107,6 +107,9 @@ struct PcKeyPress {
   // key it copies (Home as Pad7Home, Insert as Pad0Ins, ...): always a cursor
   // key, whatever NumLock and Shift say, and without an Alt code.
   bool cursor_block = false;
+  // The keyboard's own repeat of a held key. Insert, a toggle on the PC,
+  // gives its code once however long it is held.
+  bool repeat = false;
 };
 
 // The code of a combination the PC reports without either code, or not at all.
@@ -129,6 +132,13 @@ std::optional<uint8_t> pc_alt_released(PcKeyboard& keyboard);
 // letters from the keyboard layout.
 std::optional<PcKey> pc_letter_key(char letter);
 
-// Printable ASCII: the codes a key gives by the character it types, which a
-// backend may take from the desktop's text input so that every layout works.
+// Printable ASCII: the codes a key gives by the character it types.
 constexpr bool is_typed_code(uint8_t code) { return code >= 0x20 && code <= 0x7E; }
+
+// Whether a backend gives the game the character the desktop's layout types
+// for a press instead of its code, so that every layout works: where the PC
+// gives a printable character and neither Ctrl nor Alt is held. (For AltGr,
+// which types characters of its own, a backend passes the press without Alt.)
+constexpr bool takes_layout_character(const PcKeyPress& press, uint8_t code) {
+  return is_typed_code(code) && !press.ctrl && !press.alt;
+}

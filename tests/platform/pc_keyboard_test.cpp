@@ -152,6 +152,22 @@ TEST(PcKeyboard, NoPressGivesTheMachinesNoKey) {
   EXPECT_EQ(code_of(static_cast<PcKey>(kPcKeyCount + 1), kPlain), std::nullopt);
 }
 
+TEST(PcKeyboard, HeldKeysRepeatButInsertWhichToggles) {
+  PcKeyboard keyboard;
+  const auto held = [&](PcKey key, unsigned state) {
+    PcKeyPress press = press_of(key, state);
+    press.repeat = true;
+    return pc_key_press(keyboard, press);
+  };
+  EXPECT_EQ(held(PcKey::Pad0Ins, kPlain), std::nullopt);
+  EXPECT_EQ(held(PcKey::Pad0Ins, kGray | kNum), std::nullopt);
+  EXPECT_EQ(held(PcKey::Pad0Ins, kNum), '0');
+  EXPECT_EQ(held(PcKey::PadPeriodDel, kGray), 0xD3);
+  EXPECT_EQ(held(PcKey::Pad8Up, kPlain), 0xC8);
+  EXPECT_EQ(held(PcKey::F1, kPlain), 0xBB);
+  EXPECT_EQ(held(PcKey::A, kCtrl), 1);
+}
+
 struct AltEntry {
   const char* typed;  // keypad digits, or ' ' and 'a' for those keys, all with Alt held
   std::optional<uint8_t> code;

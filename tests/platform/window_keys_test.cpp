@@ -20,7 +20,7 @@ SDL_Keysym keysym(SDL_Scancode key, uint16_t modifiers, SDL_Keycode sym = 0) {
 // types for it. Returns every code the game receives for it.
 std::string press(WindowKeyboard& keys, const SDL_Keysym& key, std::string_view typed) {
   std::string codes;
-  if (const auto code = keys.key_down(key, typed)) codes += static_cast<char>(*code);
+  if (const auto code = keys.key_down(key, false, typed)) codes += static_cast<char>(*code);
   codes += keys.text(std::string(typed).c_str());
   return codes;
 }
@@ -119,6 +119,13 @@ TEST(WindowKeys, AltAndKeypadDigitsTypeACodeWhenAltIsReleased) {
   EXPECT_EQ(keys.key_up(keysym(SDL_SCANCODE_LALT, kNone)), std::nullopt);
 }
 
+TEST(WindowKeys, AHeldInsertGivesOneCodeAsOnThePc) {
+  WindowKeyboard keys;
+  EXPECT_EQ(keys.key_down(keysym(SDL_SCANCODE_INSERT, kNone), false, ""), 0xD2);
+  EXPECT_EQ(keys.key_down(keysym(SDL_SCANCODE_INSERT, kNone), true, ""), std::nullopt);
+  EXPECT_EQ(keys.key_down(keysym(SDL_SCANCODE_DOWN, kNone), true, ""), 0xD0);
+}
+
 TEST(WindowKeys, TypedTextGivesPrintableAsciiOnly) {
   WindowKeyboard keys;
   EXPECT_EQ(keys.text(" +?=_-azAZ09~!"), " +?=_-azAZ09~!");
@@ -126,7 +133,7 @@ TEST(WindowKeys, TypedTextGivesPrintableAsciiOnly) {
   EXPECT_EQ(keys.text("\t\r\x7f\xc3\xa9"), "");
   // Text after a key that gave its own code belongs to that key; the next
   // key, or leaving the window, takes text again.
-  keys.key_down(keysym(SDL_SCANCODE_A, kAlt, SDLK_a), "a");
+  keys.key_down(keysym(SDL_SCANCODE_A, kAlt, SDLK_a), false, "a");
   EXPECT_EQ(keys.text("a"), "");
   keys.reset();
   EXPECT_EQ(keys.text("a"), "a");

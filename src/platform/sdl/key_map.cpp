@@ -157,23 +157,24 @@ DesktopCommand desktop_command_for(SDL_Scancode key, uint16_t modifiers) {
   return DesktopCommand::None;
 }
 
-std::optional<uint8_t> WindowKeyboard::key_down(const SDL_Keysym& key,
+std::optional<uint8_t> WindowKeyboard::key_down(const SDL_Keysym& key, bool repeat,
                                                 std::string_view text_typed) {
   const bool ctrl_or_alt = (key.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
   if (types_alt_gr_character(key, text_typed)) {
     take_text_ = true;
     return std::nullopt;
   }
-  const auto press = pc_press_for(key);
+  auto press = pc_press_for(key);
   if (!press) {
     // A key the PC did not have still types its character.
     take_text_ = !ctrl_or_alt;
     return std::nullopt;
   }
+  press->repeat = repeat;
   const auto code = pc_key_press(keyboard_, *press);
   // With Ctrl or Alt held even a character comes from the table (Alt+Space):
   // what the desktop types then is not what the PC would.
-  take_text_ = code && is_typed_code(*code) && !ctrl_or_alt;
+  take_text_ = code && takes_layout_character(*press, *code);
   if (take_text_) return std::nullopt;
   return code;
 }

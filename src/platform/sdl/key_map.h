@@ -25,10 +25,10 @@ DesktopCommand desktop_command_for(SDL_Scancode key, uint16_t modifiers);
 // press reaches the game twice.
 class WindowKeyboard {
  public:
-  // A key went down; text_typed is the text the desktop types for it (the
-  // text event queued right behind it, if any). Returns the code to deliver
-  // now, if any.
-  std::optional<uint8_t> key_down(const SDL_Keysym& key, std::string_view text_typed);
+  // A key went down (or repeats, held); text_typed is the text the desktop
+  // types for it (the text event queued right behind it, if any). Returns
+  // the code to deliver now, if any.
+  std::optional<uint8_t> key_down(const SDL_Keysym& key, bool repeat, std::string_view text_typed);
   // A key went up: releasing Alt delivers a code typed on the keypad.
   std::optional<uint8_t> key_up(const SDL_Keysym& key);
   // The codes of typed text that belongs to a character key.

@@ -110,7 +110,8 @@ void SdlPlatform::handle(const SDL_Event& event) {
           return;
         case DesktopCommand::None: break;
       }
-      if (const auto code = keys_.key_down(key, text_queued_behind())) push_key(*code);
+      if (const auto code = keys_.key_down(key, event.key.repeat != 0, text_queued_behind()))
+        push_key(*code);
       return;
     }
     case SDL_KEYUP:

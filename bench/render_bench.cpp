@@ -7,6 +7,7 @@
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/overhead.h"
+#include "render/overhead_map.h"
 #include "render/scene.h"
 #include "render/view.h"
 #include "shot/play_view.h"
@@ -67,7 +68,6 @@ BENCHMARK_CAPTURE(BM_DrawHoleScene, pine, kTreePine);
 void BM_RebuildMask(benchmark::State& state) {
   build_heavy_hole();
   for (auto _ : state) {
-    mask_mode = 1;
     rebuild_mask();
     benchmark::DoNotOptimize(MaskPlane[0]);
   }

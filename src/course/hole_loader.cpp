@@ -22,6 +22,8 @@ constexpr uint8_t kBandFill = 0x55, kPanelFill = 0xAA, kNoticeInk = 0xFF;
 constexpr int kLabelX = 72, kNameX = 176, kNoticeY = 42;
 
 constexpr int kShapeHeaderEntries = 1;
+// What a byte the unscrambler cannot map reads as, for the rest of its line.
+constexpr char kUnmapped = '?';
 
 constexpr const char* kTooManyCorners = "shape dropped: more than 192 corners";
 constexpr const char* kTableFull = "shape dropped: the shape table is full";
@@ -45,9 +47,10 @@ struct Load {
 
 Load load;
 
+bool failed() { return load.report.fault != nullptr; }
+
 void fail(int line, const char* reason) {
-  game.quit = 1;
-  if (!load.report.fault) {
+  if (!failed()) {
     load.report.fault = reason;
     load.report.fault_line = line;
   }
@@ -258,22 +261,27 @@ void place_ball_on_tee() {
   game.on_green = 0;
 }
 
-void read_hole(std::string_view bytes) {
+bool read_hole(std::string_view bytes) {
   hole.unscramble_offset = 0;
   HoleLineReader reader{bytes};
   HoleLine line;
-  while (!game.quit && next_hole_line(reader, line)) {
-    for (int i = 0; i < line.length; ++i) line.text[i] = unscramble_char(line.text[i]);
-    if (game.quit) fail(line.line_number, "a character that cannot be unscrambled");
+  while (!failed() && next_hole_line(reader, line)) {
+    bool unmapped = false;
+    for (int i = 0; i < line.length; ++i) {
+      const auto plain = unscramble_char(line.text[i]);
+      unmapped |= !plain;
+      line.text[i] = plain.value_or(kUnmapped);
+    }
+    if (unmapped) fail(line.line_number, "a character that cannot be unscrambled");
     read_record(line);
   }
   // After a fault the open shape is part of it and needs no note of its own.
   if (load.shape.open)
-    drop_open_shape(load.shape.line,
-                    game.quit ? nullptr : "shape dropped: not closed by an e line");
+    drop_open_shape(load.shape.line, failed() ? nullptr : "shape dropped: not closed by an e line");
   if (!load.tee_seen) fail(0, "no valid b line (tee)");
   if (!load.pin_seen) fail(0, "no valid h line (pin)");
   place_ball_on_tee();
+  return !failed();
 }
 
 }  // namespace
@@ -297,24 +305,22 @@ void extend_bounds(int16_t x, int16_t y) {
   }
 }
 
-void load_hole(const char* name) {
+bool load_hole(const char* name) {
   const std::string_view file = bounded_hole_name(name);
   begin_load();
   show_notice(file);
-  game.quit = 0;
   auto bytes = read_text_file(course_directory_name(file));
   if (!bytes) bytes = read_text_file(file);
   if (!bytes) {
     fail(0, "the file cannot be opened");
-    return;
+    return false;
   }
-  read_hole(*bytes);
+  return read_hole(*bytes);
 }
 
-void load_hole_text(std::string_view bytes) {
+bool load_hole_text(std::string_view bytes) {
   begin_load();
-  game.quit = 0;
-  read_hole(bytes);
+  return read_hole(bytes);
 }
 
 const HoleLoadReport& last_hole_load() { return load.report; }

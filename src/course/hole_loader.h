@@ -11,14 +11,14 @@ inline constexpr int kMaxShapes = kShapeEntries / 4;
 inline constexpr int kMaxOpenCorners = 192;
 inline constexpr int kMaxLoadNotes = 16;
 
-void load_hole(const char* name);
-void advance_hole_name(char* name);
-char unscramble_char(char stored);
+// Shows the notice, finds the file (in the course directory first) and loads
+// it; false when it cannot be opened or is damaged (last_hole_load says why).
+bool load_hole(const char* name);
 void extend_bounds(int16_t x, int16_t y);
 
 // Loads a hole from a file's bytes already in memory, exactly as load_hole
 // does after opening the file (no notice, no search).
-void load_hole_text(std::string_view bytes);
+bool load_hole_text(std::string_view bytes);
 
 // What the last load found, for the course tool: the first fault, the line
 // each stored shape was opened on, and the shapes dropped at a table limit.

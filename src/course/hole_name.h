@@ -14,3 +14,7 @@ std::string course_directory_name(std::string_view name);
 
 // The name as the game holds it: at most the characters of current_hole_file.
 std::string_view bounded_hole_name(const char* name);
+
+// The next hole's name, in place (POMPANO.9 -> POMPANO.10); a number that
+// cannot be stepped sets quit and leaves a message on the console.
+void advance_hole_name(char* name);

@@ -4,7 +4,6 @@
 
 #include "course/hole_data.h"
 #include "course/hole_lines.h"
-#include "state/game_state.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ constexpr int kModulus = static_cast<int>(kPlainTable.size());
 constexpr int kBase = 37;
 constexpr int16_t kOffsetTop = 53;
 constexpr int16_t kOffsetRestart = 11;
-constexpr char kUnmapped = '?';
 
 static_assert(kBase + kModulus - 1 < 127);
 
@@ -43,14 +41,9 @@ std::optional<char> unscramble_value(uint8_t stored, int16_t offset) {
   return kPlainTable[static_cast<size_t>(value)];
 }
 
-char unscramble_char(char stored) {
+std::optional<char> unscramble_char(char stored) {
   hole.unscramble_offset = next_scramble_offset(hole.unscramble_offset);
-  const auto plain = unscramble_value(static_cast<uint8_t>(stored), hole.unscramble_offset);
-  if (!plain) {
-    game.quit = 1;
-    return kUnmapped;
-  }
-  return *plain;
+  return unscramble_value(static_cast<uint8_t>(stored), hole.unscramble_offset);
 }
 
 namespace {

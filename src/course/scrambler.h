@@ -20,9 +20,9 @@ std::optional<char> scramble_value(char plain, int16_t offset);
 // when no plain character is stored that way.
 std::optional<char> unscramble_value(uint8_t stored, int16_t offset);
 
-// The loader's step: advances the hole's unscrambler and sets quit on a byte
-// it cannot map.
-char unscramble_char(char stored);
+// The loader's step: advances the hole's unscrambler; nothing for a byte it
+// cannot map.
+std::optional<char> unscramble_char(char stored);
 
 // Whole files, for the course tool and the build. Plain text is lines of at
 // most 79 characters (carriage returns are dropped); the result keeps the line

@@ -2,6 +2,7 @@
 
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
+#include "course/hole_name.h"
 #include "menus/setup_menus.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -9,6 +10,7 @@
 #include "platform/text.h"
 #include "render/ball_sprite.h"
 #include "render/overhead.h"
+#include "render/overhead_map.h"
 #include "render/scene.h"
 #include "render/view.h"
 #include "scores/leader_board.h"
@@ -36,12 +38,11 @@ int16_t last_drawn_x, last_drawn_y;
 // is then read again from the top of the hole loop.
 void retry_next_holes() {
   for (int i = 0; i < kLoadRetries; ++i) {
-    game.quit = 0;
     advance_hole_name(game.current_hole_file);
     if (game.quit) return;
-    load_hole(game.current_hole_file);
-    if (!game.quit) return;
+    if (load_hole(game.current_hole_file)) return;
   }
+  game.quit = 1;
   wait_frames(kAllFailedPause);
 }
 
@@ -125,7 +126,6 @@ void play_turns() {
 }
 
 void play_hole() {
-  mask_mode = 1;
   game.first_turn = 1;
   game.current_player = 0;
   rebuild_mask();
@@ -144,9 +144,9 @@ void play_hole() {
 
 void play_round() {
   while (!game.quit && game.current_hole < kHoles) {
-    load_hole(game.current_hole_file);
+    const bool loaded = load_hole(game.current_hole_file);
     fit_overhead();
-    if (game.quit) {
+    if (!loaded) {
       retry_next_holes();
       continue;
     }
@@ -154,7 +154,7 @@ void play_round() {
     if (game.quit) break;
     ++game.current_hole;
     if (game.current_hole >= kHoles) {
-      update_leader_board("score.lk", LeaderBoardMode::EndOfRound);
+      update_leader_board(LeaderBoardMode::EndOfRound);
       game.quit = 1;
     } else {
       advance_hole_name(game.current_hole_file);

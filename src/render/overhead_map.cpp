@@ -1,3 +1,4 @@
+#include "render/overhead_map.h"
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "render/overhead.h"
@@ -6,6 +7,7 @@
 #include "render/shape_walk.h"
 #include "render/view.h"
 #include "state/ball.h"
+
 #include "state/game_state.h"
 
 namespace {
@@ -107,6 +109,7 @@ void draw_overhead_map() {
 
 void rebuild_mask() {
   clear_mask_plane();
+  mask_mode = 1;
   draw_overhead_map();
   mask_mode = 0;
 }

@@ -20,12 +20,8 @@ extern SceneState scene;
 // draw_target on the BackBuffer. The flag blows with the wind in view axes,
 // which the caller has set.
 void compose_hole_view();
-// In mask mode only the shapes go into the mask plane.
-void draw_overhead_map();
 void show_back_buffer();
 // offset: byte offset of the reference byte on an even scanline.
 void draw_horizon_palms(uint16_t offset);
-// Clears the mask plane and draws the hole's shapes into it.
-void rebuild_mask();
 
 void reset_scene();

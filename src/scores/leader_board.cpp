@@ -9,8 +9,8 @@ namespace {
 
 // The stored board, or nothing for a missing or damaged file. The options
 // stored in the file are taken back even from a damaged one.
-std::optional<LeaderBoard> read_board(const char* file_name) {
-  const auto text = read_text_file(file_name);
+std::optional<LeaderBoard> read_board() {
+  const auto text = read_text_file(kScoreFileName);
   if (!text) return std::nullopt;
   const ScoreFileContents contents = parse_score_file(*text);
   if (contents.holes_played) game.current_hole = *contents.holes_played;
@@ -22,8 +22,8 @@ std::optional<LeaderBoard> read_board(const char* file_name) {
 
 }  // namespace
 
-void update_leader_board(const char* file_name, LeaderBoardMode mode) {
-  const auto stored = read_board(file_name);
+void update_leader_board(LeaderBoardMode mode) {
+  const auto stored = read_board();
   if (!stored && mode == LeaderBoardMode::ShowOnly) return;
   LeaderBoard board = stored.value_or(LeaderBoard{});
   if (mode == LeaderBoardMode::EndOfRound) {
@@ -33,7 +33,7 @@ void update_leader_board(const char* file_name, LeaderBoardMode mode) {
     // Every result of a complete round counts all its holes, whatever the
     // stored board said it played.
     const std::string text = format_score_file(board, kHoles, game.SoundOptions, game.TreeStyle);
-    if (!write_text_file(file_name, text)) return;
+    if (!write_text_file(kScoreFileName, text)) return;
   }
   show_leader_board(board);
 }

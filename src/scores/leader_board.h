@@ -1,6 +1,10 @@
 // The leader board and its score file.
 #pragma once
 
+inline constexpr const char* kScoreFileName = "SCORE.LK";
+
 enum class LeaderBoardMode { EndOfRound, ShowOnly };
 
-void update_leader_board(const char* file_name, LeaderBoardMode mode);
+// Reads the score file; at the end of a round enters every player's result
+// and writes it back. Shows the board unless there is none to show.
+void update_leader_board(LeaderBoardMode mode);

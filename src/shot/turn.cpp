@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "render/ball_sprite.h"
+#include "render/overhead_map.h"
 #include "render/scene.h"
 #include "scores/leader_board.h"
 #include "shot/aim.h"
@@ -87,7 +88,7 @@ enum class TurnEnd { Continue, Swung, Abort };
 TurnEnd run_command(uint8_t key) {
   switch (key) {
     case kKeyEsc:
-      update_leader_board("SCORE.LK", LeaderBoardMode::ShowOnly);
+      update_leader_board(LeaderBoardMode::ShowOnly);
       game.quit = 1;
       return TurnEnd::Abort;
     case kKeySpace: swing(); return TurnEnd::Swung;

@@ -39,8 +39,7 @@ class HoleFiles : public FreshMachineInScratchDir {
   // Writes the hole as HOLE.1 and loads it; returns whether it loaded.
   bool load(const std::string& plain) {
     write_hole("HOLE.1", plain);
-    load_hole("HOLE.1");
-    return !game.quit;
+    return load_hole("HOLE.1");
   }
 };
 

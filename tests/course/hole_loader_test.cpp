@@ -261,8 +261,7 @@ TEST_F(HoleFiles, AnUnmappableByteFailsAfterItsLineIsParsed) {
   const size_t blank = plain.find("5 \n") + 1;  // the 22nd character
   bytes[blank] = unmappable_byte(22);
   dir_.write("HOLE.1", bytes);
-  load_hole("HOLE.1");
-  EXPECT_EQ(game.quit, 1);
+  EXPECT_FALSE(load_hole("HOLE.1"));
   EXPECT_EQ(last_hole_load().fault_line, 3);
   EXPECT_EQ(hole.tree_count, 1);
 }
@@ -279,8 +278,7 @@ TEST_F(HoleFiles, LinesAreReadInTextMode) {
   noisy += "\x1A";
   noisy += scrambled("garbage that is never read\n");
   dir_.write("HOLE.1", noisy);
-  load_hole("HOLE.1");
-  ASSERT_EQ(game.quit, 0) << last_hole_load().fault;
+  ASSERT_TRUE(load_hole("HOLE.1")) << last_hole_load().fault;
   EXPECT_EQ(hole.tree_count, 1);
   EXPECT_EQ(hole.shape_count, 1);
 }
@@ -302,11 +300,9 @@ TEST_F(HoleFiles, TheCourseDirectoryIsSearchedFirst) {
   write_hole("POMPANO.4", "b 3 3\nh 4 4\n");
   write_hole("POMPANO.5", "b 5 5\nh 6 6\n");
   std::strcpy(game.current_hole_file, "POMPANO.4");
-  load_hole(game.current_hole_file);
-  EXPECT_EQ(game.quit, 0);
+  EXPECT_TRUE(load_hole(game.current_hole_file));
   EXPECT_EQ(hole.tee_x, 1);
-  load_hole("pompano.5");
-  EXPECT_EQ(game.quit, 0);
+  EXPECT_TRUE(load_hole("pompano.5"));
   EXPECT_EQ(hole.tee_x, 5);
 }
 
@@ -314,8 +310,8 @@ TEST_F(HoleFiles, AMissingFileLeavesTheBallAlone) {
   game.ball_x = 77;
   game.player_count = 1;
   players[0].strokes[0] = 4;
-  load_hole("POMPANO.9");
-  EXPECT_EQ(game.quit, 1);
+  EXPECT_FALSE(load_hole("POMPANO.9"));
+  EXPECT_EQ(game.quit, 0);  // a failed load is not the end of the game
   EXPECT_EQ(game.ball_x, 77);
   EXPECT_EQ(players[0].strokes[0], 4);
   EXPECT_EQ(hole.shape_entries, 0);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "course/hole_loader.h"
+#include "course/hole_name.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
 #include "support/machine_fixture.h"

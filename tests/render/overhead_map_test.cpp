@@ -7,6 +7,7 @@
 #include "platform/spans.h"
 #include "render/hole_fixture.h"
 #include "render/overhead.h"
+#include "render/overhead_map.h"
 #include "render/scene.h"
 #include "state/ball.h"
 #include "state/game_state.h"
@@ -41,7 +42,6 @@ TEST_F(OverheadMap, MaskMarksTheWaterOnTopOnly) {
   uint8_t screen[kBufferBytes];
   std::memcpy(screen, video_memory, sizeof screen);
   std::memset(MaskPlane, 0xFF, sizeof MaskPlane);
-  mask_mode = 1;
   rebuild_mask();
   EXPECT_EQ(mask_mode, 0);
   EXPECT_EQ(std::memcmp(screen, video_memory, sizeof screen), 0);  // the screen is untouched

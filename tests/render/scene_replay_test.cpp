@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "render/overhead.h"
+#include "render/overhead_map.h"
 #include "render/scene.h"
 #include "render/view.h"
 #include "shot/aim.h"
@@ -79,8 +80,7 @@ class FirstView : public ::testing::Test {
     build_font();
     init_game_video();
     set_view_window();
-    load_hole_text(dir.read("POMPANO/POMPANO.1"));
-    ASSERT_EQ(game.quit, 0);
+    ASSERT_TRUE(load_hole_text(dir.read("POMPANO/POMPANO.1")));
     fit_overhead();
     game.player_count = 1;
     game.TreeStyle = static_cast<int16_t>(std::stoi(state_field(state, "TreeStyle")));

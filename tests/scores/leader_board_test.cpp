@@ -54,12 +54,12 @@ class LeaderBoard : public FreshMachineInScratchDir {
   void end_round(const char* name, int16_t level, int16_t total) {
     set_player(name, level, total);
     game.current_hole = kHoles;
-    update_leader_board("score.lk", LeaderBoardMode::EndOfRound);
+    update_leader_board(LeaderBoardMode::EndOfRound);
   }
   bool show_only() {
     clear_video();
     const uint64_t before = frame_count();
-    update_leader_board("SCORE.LK", LeaderBoardMode::ShowOnly);
+    update_leader_board(LeaderBoardMode::ShowOnly);
     return frame_count() != before;
   }
   static void clear_video() { std::memset(video_memory, 0, kScreenBytes); }
@@ -327,7 +327,7 @@ TEST_F(LeaderBoard, UnwritableFileIsNeitherWrittenNorShown) {
   set_player("ann", 0, 90);
   clear_video();
   const uint64_t before = frame_count();
-  update_leader_board("score.lk", LeaderBoardMode::EndOfRound);
+  update_leader_board(LeaderBoardMode::EndOfRound);
   EXPECT_EQ(frame_count(), before);
   for (size_t i = 0; i < kScreenBytes; ++i) ASSERT_EQ(video_memory[i], 0);
   EXPECT_TRUE(std::filesystem::is_directory("SCORE.LK"));

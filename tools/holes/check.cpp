@@ -44,10 +44,10 @@ bool check_file(const std::string& file) {
     return false;
   }
   reset_all_state();
-  load_hole_text(*bytes);
+  const bool loaded = load_hole_text(*bytes);
   const HoleLoadReport& report = last_hole_load();
   print_notes(file, report);
-  if (game.quit) {
+  if (!loaded) {
     std::cout << file << ": ";
     if (report.fault_line > 0) std::cout << "line " << report.fault_line << ": ";
     std::cout << (report.fault ? report.fault : "bad") << '\n';

@@ -12,6 +12,7 @@
 #include "platform/png/png_writer.h"
 #include "platform/text.h"
 #include "render/overhead.h"
+#include "render/overhead_map.h"
 #include "render/scene.h"
 #include "render/view.h"
 #include "shot/aim.h"
@@ -84,8 +85,7 @@ int run_preview(int argc, char** argv) {
   build_font();
   init_game_video();
   set_view_window();
-  load_hole_text(*bytes);
-  if (game.quit) {
+  if (!load_hole_text(*bytes)) {
     std::cerr << options.file << ": not a valid hole file (see divotcraft-holes check)\n";
     return 1;
   }

@@ -7,7 +7,6 @@
 #include "course/hole_name.h"
 #include "course/scrambler.h"
 #include "platform/platform.h"
-#include "platform/spans.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 #include "state/point.h"
@@ -85,7 +84,7 @@ void begin_load() {
 void fill_scanlines(int16_t first, int16_t last, uint16_t first_byte, uint16_t bytes,
                     uint8_t fill) {
   for (int16_t row = first; row <= last; ++row) {
-    fill_rows(static_cast<uint16_t>(scanline_offset(row) + first_byte), bytes, 0, 1, fill);
+    fill_rows(static_cast<uint16_t>(pixel_offset(0, row) + first_byte), bytes, 0, 1, fill);
   }
 }
 

@@ -5,7 +5,6 @@
 #include "menus/name_field.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/spans.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -27,7 +26,7 @@ enum class SetupState { Name, Speed, Slice, Accept, Done };
 void draw_setup_screen() {
   fill_rows(0, kScreenBytes, 0, 1, solid_fill(kFrameColour));
   for (int16_t row = kPanelTop; row <= kPanelBottom; ++row) {
-    fill_rows(static_cast<uint16_t>(scanline_offset(row) + kPanelLeftByte), kPanelBytes, 0, 1,
+    fill_rows(static_cast<uint16_t>(pixel_offset(0, row) + kPanelLeftByte), kPanelBytes, 0, 1,
               solid_fill(kBackground));
   }
   print_at(72, kTitleY, "setup menu for player", kFrameColour, kBackground);

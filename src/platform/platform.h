@@ -18,6 +18,12 @@ inline constexpr int kScreenWidth = 320;
 inline constexpr int kScreenHeight = 200;
 inline constexpr int kBytesPerLine = 80;
 
+// Byte offset of the byte holding pixel (x, y): even scanlines from 0, odd
+// ones from kOddBank.
+inline constexpr uint16_t pixel_offset(int x, int y) {
+  return static_cast<uint16_t>((y % 2 ? kOddBank : 0) + (y / 2) * kBytesPerLine + x / 4);
+}
+
 // EGA mode 10h: four 64 KB bit planes, 640 x 350.
 inline constexpr int kEgaWidth = 640;
 inline constexpr int kEgaHeight = 350;

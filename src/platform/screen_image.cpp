@@ -14,7 +14,7 @@ constexpr uint32_t kEgaPalette[16] = {
 void render_cga(uint32_t* out) {
   const uint32_t* palette = current_palette() == Palette::Game ? kGamePalette : kMenuPalette;
   for (int y = 0; y < kScreenHeight; ++y) {
-    const uint8_t* line = video_memory + (y % 2 ? kOddBank : 0) + (y / 2) * kBytesPerLine;
+    const uint8_t* line = video_memory + pixel_offset(0, y);
     for (int x = 0; x < kScreenWidth; ++x) {
       const int colour = (line[x / 4] >> (6 - 2 * (x % 4))) & 3;
       out[y * kScreenWidth + x] = palette[colour];

@@ -85,11 +85,6 @@ void fill_mask_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
 
 }  // namespace
 
-uint16_t scanline_offset(int16_t row) {
-  const uint16_t line = static_cast<uint16_t>((row / 2) * kBytesPerLine);
-  return (row % 2 == 0) ? line : static_cast<uint16_t>(kOddBank + line);
-}
-
 void fill_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
   if (mask_mode != 0) {
     fill_mask_span(row, x0, x1, fill);
@@ -97,7 +92,7 @@ void fill_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
   }
   if (!clip_span(row, x0, x1)) return;
   if (row % 2 == 0) fill = rotate_left_one_pixel(fill);
-  const uint16_t offset = scanline_offset(row);
+  const uint16_t offset = pixel_offset(0, row);
   const auto [first, last] = write_span_ends(offset, x0, x1, fill);
   if (first <= last) {
     fill_rows(static_cast<uint16_t>(offset + first), static_cast<uint16_t>(last - first + 1), 0, 1,
@@ -110,10 +105,8 @@ void fill_rect(int16_t row, int16_t x0, int16_t x1, uint8_t fill, int16_t rows) 
   // The later scanlines are not clipped, but never leave the screen.
   rows = std::min<int16_t>(rows, static_cast<int16_t>(kScreenHeight - row));
   if (rows <= 0) return;
-  const uint16_t a = scanline_offset(row);
-  const uint16_t b = (row % 2 == 0)
-                         ? static_cast<uint16_t>(a + kOddBank)
-                         : static_cast<uint16_t>((row / 2) * kBytesPerLine + kBytesPerLine);
+  const uint16_t a = pixel_offset(0, row);
+  const uint16_t b = pixel_offset(0, row + 1);
   std::pair<int, int> whole{1, 0};
   for (int16_t k = 0; k < rows; ++k) {
     const uint16_t line = static_cast<uint16_t>(((k % 2 == 0) ? a : b) + (k / 2) * kBytesPerLine);

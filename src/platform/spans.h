@@ -15,9 +15,6 @@ extern ClipBox ClipRect;
 extern int16_t mask_mode;
 extern uint8_t MaskPlane[kMaskBytes];
 
-// Byte offset of scanline row in the CGA layout.
-uint16_t scanline_offset(int16_t row);
-
 void fill_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill);
 void fill_rect(int16_t row, int16_t x0, int16_t x1, uint8_t fill, int16_t rows);
 int16_t mask_bit(int16_t x, int16_t y);

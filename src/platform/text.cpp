@@ -94,7 +94,7 @@ const uint8_t* glyph_rows(uint8_t glyph) {
 }
 
 uint16_t cell_row_offset(uint16_t position, int r) {
-  return static_cast<uint16_t>(position + (r / 2) * 80 + ((r % 2) ? kOddBank : 0));
+  return static_cast<uint16_t>(position + pixel_offset(0, r));
 }
 
 // A cell placed below the screen is drawn at the top-left corner.

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "platform/platform.h"
-#include "platform/spans.h"
 #include "render/polygon.h"
 #include "render/scene.h"
 #include "state/game_state.h"
@@ -68,7 +67,7 @@ constexpr int16_t kPalmColumns[] = {15, 30, 45, 55, 65, 75};
 void fill_bands(const Band* bands, int count) {
   for (int i = 0; i < count; ++i) {
     for (int16_t y = bands[i].first; y <= bands[i].last; ++y) {
-      fill_rows(scanline_offset(y), kBytesPerLine, 0, 1,
+      fill_rows(pixel_offset(0, y), kBytesPerLine, 0, 1,
                 y % 2 == 0 ? bands[i].even_fill : bands[i].odd_fill);
     }
   }

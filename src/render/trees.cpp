@@ -153,7 +153,7 @@ void foliage_tuft(int16_t x, int16_t y) {
   for (int k = 0; k < 8; ++k) {
     const int16_t row = add(bottom, -k);
     if (row >= kScreenHeight) continue;
-    const uint16_t offset = static_cast<uint16_t>(scanline_offset(row) + column);
+    const uint16_t offset = static_cast<uint16_t>(pixel_offset(0, row) + column);
     merge(offset, kTuft[k].left_mask, kTuft[k].left_value);
     merge(static_cast<uint16_t>(offset + 1), kTuft[k].right_mask, kTuft[k].right_value);
   }

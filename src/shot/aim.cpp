@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
-#include "platform/spans.h"
 #include "shot/play_view.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -102,7 +101,7 @@ void draw_aim_marker() {
   const int column = kMarkerCentreByte + kFineStepBytes * game.aim_fine;
   for (int r = 0; r < kMarkerRows; ++r) {
     const uint16_t offset =
-        static_cast<uint16_t>(scanline_offset(static_cast<int16_t>(kMarkerTop + r)) + column);
+        static_cast<uint16_t>(pixel_offset(0, static_cast<int16_t>(kMarkerTop + r)) + column);
     marker.offsets[r] = offset;
     marker.saved[r] = target_byte(offset);
     target_byte(offset) = r == 1 ? kMarkerMiddle : kMarkerEdge;

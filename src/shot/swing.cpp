@@ -3,7 +3,6 @@
 #include "course/hole_data.h"
 #include "physics/ball.h"
 #include "platform/platform.h"
-#include "platform/spans.h"
 #include "render/overhead.h"
 #include "shot/scorecard.h"
 #include "sound/sound.h"
@@ -27,7 +26,7 @@ constexpr uint8_t kArrowRowsBytes[kArrowRows] = {0xEA, 0xFA, 0xFE, 0xFA, 0xEA};
 constexpr uint8_t kPanelFill = 0xAA;
 
 uint16_t arrow_row_offset(int16_t v, int row) {
-  return static_cast<uint16_t>(scanline_offset(static_cast<int16_t>(kArrowTop - v + row)) +
+  return static_cast<uint16_t>(pixel_offset(0, static_cast<int16_t>(kArrowTop - v + row)) +
                                kArrowByte);
 }
 

@@ -5,7 +5,7 @@
 
 #include "course/hole_files.h"
 #include "menus/setup_walk.h"
-#include "platform/spans.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(HoleRetry, WithNoHoleFilesTheGameWaitsAndCloses) {
   init_game_video();
   load_hole("POMPANO.18");
   for (int16_t row = 36; row <= 57; ++row) {
-    const uint16_t at = scanline_offset(row);
+    const uint16_t at = pixel_offset(0, row);
     EXPECT_EQ(std::vector<uint8_t>(screen.begin() + at, screen.begin() + at + kBytesPerLine),
               std::vector<uint8_t>(video_memory + at, video_memory + at + kBytesPerLine))
         << "scanline " << row;

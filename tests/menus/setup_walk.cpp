@@ -1,7 +1,6 @@
 #include "menus/setup_walk.h"
 
 #include "platform/platform.h"
-#include "platform/spans.h"
 #include "platform/text.h"
 
 void SetupScreens::expect_screen(const std::string& file) const {
@@ -40,7 +39,7 @@ void SetupScreens::draw_setup_screen() const {
   clear_screen(1);
   for (int y = 10; y <= 189; ++y) {
     for (int x = 12; x <= 307; x += 4)
-      video_memory[scanline_offset(static_cast<int16_t>(y)) + x / 4] = 0;
+      video_memory[pixel_offset(0, static_cast<int16_t>(y)) + x / 4] = 0;
   }
   print_at(72, 16, "setup menu for player", 1, 0);
   print_at(32, 40, "enter your name:", 1, 0);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "platform/spans.h"
 #include "render/scene.h"
 #include "support/machine_fixture.h"
 
@@ -26,7 +25,7 @@ TEST(HorizonPalms, StampsWholeBytesAroundTheReferenceAndSkipsTheGaps) {
       {54, 16, 0xEF}, {54, 19, 0xE3}, {55, 16, 0xEB}, {55, 18, 0x3C}, {56, 16, 0x3C},
   };
   for (const Cell& c : cells) {
-    EXPECT_EQ(BackBuffer[scanline_offset(static_cast<int16_t>(c.scanline)) + c.byte], c.value)
+    EXPECT_EQ(BackBuffer[pixel_offset(0, static_cast<int16_t>(c.scanline)) + c.byte], c.value)
         << c.scanline << ":" << c.byte;
   }
   int written = 0;

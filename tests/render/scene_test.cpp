@@ -65,14 +65,14 @@ TEST_F(Scene, BackdropsByTreeStyle) {
               {54, 0xFF}, {59, 0xFF}, {60, 0x11}, {61, 0x44}, {189, 0x44}};
   // Columns 240..243: clear of the horizon palms and of the turn display.
   for (const Row& r : palm)
-    EXPECT_EQ(BackBuffer[scanline_offset(static_cast<int16_t>(r.y)) + 60], r.byte) << r.y;
-  EXPECT_EQ(BackBuffer[scanline_offset(38) + 18], 0x47);  // a horizon palm
+    EXPECT_EQ(BackBuffer[pixel_offset(0, static_cast<int16_t>(r.y)) + 60], r.byte) << r.y;
+  EXPECT_EQ(BackBuffer[pixel_offset(0, 38) + 18], 0x47);  // a horizon palm
 
   game.TreeStyle = kTreePine;
   draw_hole_scene();
   Row pine[] = {{20, 0x55}, {25, 0x55}, {52, 0x11}, {53, 0x44}, {188, 0x11}, {189, 0x44}};
   for (const Row& r : pine)
-    EXPECT_EQ(BackBuffer[scanline_offset(static_cast<int16_t>(r.y)) + 60], r.byte) << r.y;
+    EXPECT_EQ(BackBuffer[pixel_offset(0, static_cast<int16_t>(r.y)) + 60], r.byte) << r.y;
   EXPECT_EQ(pixel(BackBuffer, 100, 45),
             2);  // the long hill: 0x88 is colours 2, 0 unrotated on odd rows
   EXPECT_EQ(pixel(BackBuffer, 101, 45), 0);

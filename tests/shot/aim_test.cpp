@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/spans.h"
+#include "platform/platform.h"
 #include "shot/screen_fixture.h"
 #include "state/game_state.h"
 
@@ -67,7 +67,7 @@ TEST_F(Aim, ShortAimTurnsByARightAngle) {
 Screen patterned_band() {
   for (int16_t y = 20; y <= 22; ++y) {
     for (int b = 0; b < 80; ++b)
-      target_byte(static_cast<uint16_t>(scanline_offset(y) + b)) = static_cast<uint8_t>(b + y);
+      target_byte(static_cast<uint16_t>(pixel_offset(0, y) + b)) = static_cast<uint8_t>(b + y);
   }
   return screen_of(video_memory);
 }

@@ -30,7 +30,7 @@ inline Screen picture(const Screen& start, const std::function<void()>& draw) {
 }
 
 inline void set_pixel(Screen& s, int x, int y, int colour) {
-  uint8_t& b = s[(y % 2 ? kOddBank : 0) + (y / 2) * kBytesPerLine + x / 4];
+  uint8_t& b = s[pixel_offset(x, y)];
   const int shift = 6 - 2 * (x % 4);
   b = static_cast<uint8_t>((b & ~(3 << shift)) | (colour << shift));
 }

@@ -21,6 +21,5 @@ class FreshMachine : public ::testing::Test {
 
 // The 2-bit colour of pixel (x, y) of a buffer in the CGA layout.
 inline int pixel(const uint8_t* buffer, int x, int y) {
-  const int offset = (y % 2 ? 0x2000 : 0) + (y / 2) * 80 + x / 4;
-  return (buffer[offset] >> (6 - 2 * (x % 4))) & 3;
+  return (buffer[pixel_offset(x, y)] >> (6 - 2 * (x % 4))) & 3;
 }

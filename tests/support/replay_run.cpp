@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/platform.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -116,7 +118,7 @@ std::vector<uint8_t> read_dump(const fs::path& file) {
 }
 
 int dump_pixel(const std::vector<uint8_t>& dump, int x, int y) {
-  const size_t offset = (y % 2 ? 0x2000 : 0) + (y / 2) * 80 + x / 4;
+  const size_t offset = pixel_offset(x, y);
   if (offset >= dump.size()) throw std::out_of_range("pixel outside the dump");
   return (dump[offset] >> (6 - 2 * (x % 4))) & 3;
 }

@@ -135,7 +135,7 @@ struct TitleRun {
 int first_difference(const Screen& a, const Screen& b) {
   if (a.size() != b.size()) return -2;
   for (int y = 0; y < kScreenHeight; ++y) {
-    const size_t row = (y % 2 ? kOddBank : 0) + (y / 2) * kBytesPerLine;
+    const size_t row = pixel_offset(0, y);
     if (std::memcmp(&a[row], &b[row], kBytesPerLine) != 0) return y;
   }
   return -1;
@@ -161,7 +161,7 @@ TEST(OpeningScene, LastsItsFullLengthWhateverKeysComeAndLeavesTheTitleBand) {
   Screen expected(video_memory, video_memory + kScreenBytes);
   compose_title_picture();
   for (int y = 54; y <= 173; ++y) {
-    const size_t row = (y % 2 ? kOddBank : 0) + (y / 2) * kBytesPerLine;
+    const size_t row = pixel_offset(0, y);
     std::memcpy(&expected[row], &BackBuffer[row], kBytesPerLine);
   }
   reset_all_state();
@@ -221,7 +221,7 @@ TEST(OpeningScene, WheelTurnsOnAcrossAllFourPasses) {
     for (int index = 0; index < 20; ++index) {
       const int row = kWheel[index][0];
       const int wx = right ? kWheel[index][1] + o : o - kWheel[index][1];
-      const size_t offset = (row % 2 ? kOddBank : 0) + window + wx / 4 + 80 * (row / 2);
+      const size_t offset = pixel_offset(0, row) + window + wx / 4;
       const int colour = (shown[offset] >> (6 - 2 * (wx % 4))) & 3;
       EXPECT_EQ(colour == 3, index == expected) << "frame " << g << " position " << index;
     }

@@ -1,5 +1,7 @@
-#include "physics/ball.h"
-#include "physics/shot.h"
+#include "physics/flight.h"
+
+#include "physics/roll.h"
+#include "physics/tree_strikes.h"
 #include "physics/water.h"
 #include "render/ball_sprite.h"
 #include "render/scene.h"

@@ -1,7 +1,11 @@
+#include "physics/roll.h"
+
 #include "course/hole_data.h"
-#include "physics/shot.h"
+#include "physics/flight.h"
+#include "physics/tree_strikes.h"
 #include "physics/water.h"
 #include "render/ball_sprite.h"
+#include "render/pin.h"
 #include "render/scene.h"
 #include "render/trees.h"
 #include "render/view.h"

@@ -1,4 +1,5 @@
-#include "physics/shot.h"
+#include "physics/tree_strikes.h"
+
 #include "render/scene.h"
 #include "sound/sound.h"
 #include "state/ball.h"

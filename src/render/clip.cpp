@@ -1,3 +1,5 @@
+#include "render/clip.h"
+
 #include "render/polygon.h"
 #include "render/view.h"
 

@@ -1,3 +1,5 @@
+#include "render/pin.h"
+
 #include <algorithm>
 
 #include "platform/spans.h"

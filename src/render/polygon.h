@@ -1,4 +1,4 @@
-// Convex polygon filling and clipping to the play view.
+// Convex polygon filling.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,3 @@ inline constexpr int kPolygonCorners = 8 * kShapeCorners;
 // corner down the left side. Fewer than 3 or more than kPolygonCorners
 // corners draw nothing.
 void fill_polygon(const Point16* corners, int16_t n, uint8_t fill);
-// Cuts a view-space outline to depth >= 0 and the view's side edges. Both
-// arrays need kPolygonCorners entries; in is working space and is overwritten.
-int16_t clip_to_view(Point16* in, int16_t n, Point16* out);

@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "render/backdrop.h"
 #include "render/ball_sprite.h"
+#include "render/clip.h"
+#include "render/pin.h"
 #include "render/polygon.h"
 #include "render/shape_walk.h"
 #include "render/view.h"

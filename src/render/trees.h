@@ -1,4 +1,4 @@
-// Trees and the flag of the play view.
+// The trees of the play view.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,6 @@ struct TreeRecord {
   int16_t x, y, size, right;  // after draw_tree, [x, right] is the trunk
 };
 
-extern int16_t cup_half_width;
-
 // Draws by TreeStyle from the base (x, y) and size; rewrites x and right.
 void draw_tree(TreeRecord& tree);
 void foliage_tuft(int16_t x, int16_t y);
-void draw_pin(int16_t sx, int16_t sy, int16_t height);

@@ -1,4 +1,4 @@
-#include "shot/turn.h"
+#include "shot/help.h"
 
 #include "platform/keys.h"
 #include "platform/platform.h"

@@ -1,4 +1,4 @@
-#include "shot/turn.h"
+#include "shot/panel.h"
 
 #include <cstdint>
 

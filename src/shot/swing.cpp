@@ -1,7 +1,7 @@
 #include "shot/swing.h"
 
 #include "course/hole_data.h"
-#include "physics/ball.h"
+#include "physics/flight.h"
 #include "platform/platform.h"
 #include "render/overhead.h"
 #include "shot/scorecard.h"

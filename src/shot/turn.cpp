@@ -12,6 +12,8 @@
 #include "shot/clubs.h"
 #include "shot/distance.h"
 #include "shot/green_slope.h"
+#include "shot/help.h"
+#include "shot/panel.h"
 #include "shot/scorecard.h"
 #include "shot/swing.h"
 #include "sound/sound.h"

@@ -1,7 +1,5 @@
-// One turn: the turn display, the command keys and the help screen.
+// One turn: the turn display and the command keys.
 #pragma once
 
 void show_turn_display();
 void take_turn();
-void show_help();
-void draw_panel();

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "physics/ball.h"
+#include "physics/flight.h"
 #include "physics/play_view_fixture.h"
+#include "physics/roll.h"
 #include "sound/speaker_recorder.h"
 #include "state/ball.h"
 

@@ -12,6 +12,7 @@
 #include "platform/spans.h"
 #include "render/ball_sprite.h"
 #include "render/overhead.h"
+#include "render/pin.h"
 #include "render/scene.h"
 #include "render/trees.h"
 #include "render/view.h"

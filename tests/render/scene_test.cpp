@@ -9,6 +9,7 @@
 #include "platform/spans.h"
 #include "render/ball_sprite.h"
 #include "render/hole_fixture.h"
+#include "render/pin.h"
 #include "render/view.h"
 #include "state/game_state.h"
 #include "support/machine_fixture.h"

@@ -1,4 +1,5 @@
 #include "render/trees.h"
+#include "render/pin.h"
 
 #include <gtest/gtest.h>
 

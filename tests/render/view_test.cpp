@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "render/clip.h"
 #include "render/polygon.h"
 #include "state/game_state.h"
 #include "support/machine_fixture.h"

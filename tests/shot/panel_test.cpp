@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shot/panel.h"
 #include "shot/shot_pictures.h"
 #include "shot/turn.h"
 

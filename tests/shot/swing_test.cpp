@@ -1,4 +1,5 @@
 #include "shot/swing.h"
+#include "shot/panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // File and console services. DOS names are case-insensitive; on this system
 // every game file is kept under its upper-case name, so "score.lk" and
 // "SCORE.LK" are one file.
+#include "platform/files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +10,6 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
-
-#include "platform/platform.h"
 
 std::string host_file_name(std::string_view dos_name) {
   std::string name;

@@ -1,9 +1,10 @@
 // The retrace clock, the key queue and the speaker, and the backend seam.
+#include "platform/machine.h"
+
 #include <array>
 
 #include "platform/backend.h"
-#include "platform/platform.h"
-#include "platform/video_reset.h"
+#include "platform/video.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // Video memory, modes and palettes, and the EGA graphics controller.
-#include "platform/platform.h"
-#include "platform/video_reset.h"
+#include "platform/video.h"
 
 #include <array>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "course/hole_files.h"
-#include "menus/setup_walk.h"
 #include "platform/platform.h"
+#include "support/setup_walk.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The sound setup and tree selection screens of the real program.
-#include "menus/setup_walk.h"
+#include "support/setup_walk.h"
 
 #include "platform/text.h"
 #include "render/trees.h"

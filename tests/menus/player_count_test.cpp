@@ -1,5 +1,5 @@
 // The player-count prompt and the course screen of the real program.
-#include "menus/setup_walk.h"
+#include "support/setup_walk.h"
 
 #include "platform/text.h"
 

@@ -1,6 +1,6 @@
 // The player setup screen of the real program: its states, the name field and
 // the saved setups.
-#include "menus/setup_walk.h"
+#include "support/setup_walk.h"
 
 #include "platform/text.h"
 

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "physics/flight.h"
-#include "physics/play_view_fixture.h"
 #include "physics/roll.h"
 #include "physics/water.h"
-#include "sound/speaker_recorder.h"
 #include "state/ball.h"
+#include "support/play_view_fixture.h"
+#include "support/speaker_recorder.h"
 
 namespace {
 

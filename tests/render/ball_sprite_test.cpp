@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "physics/play_view_fixture.h"
 #include "state/ball.h"
+#include "support/play_view_fixture.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
 #include "game/round.h"
-#include "menus/setup_walk.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "render/overhead.h"
@@ -22,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "support/replay_run.h"
+#include "support/setup_walk.h"
 
 namespace {
 

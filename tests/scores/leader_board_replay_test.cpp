@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "menus/setup_walk.h"
 #include "scores/board_screen.h"
 #include "scores/score_file.h"
 #include "state/game_state.h"
+#include "support/setup_walk.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "menus/setup_walk.h"
 #include "platform/text.h"
 #include "render/view.h"
 #include "shot/shot_pictures.h"
 #include "support/replay_run.h"
+#include "support/setup_walk.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "sound/speaker_recorder.h"
 #include "state/game_state.h"
 #include "support/machine_fixture.h"
+#include "support/speaker_recorder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "menus/setup_walk.h"
+#include "support/setup_walk.h"
 #include "title/settings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/setup_walk.h"
+#include "support/setup_walk.h"
 
 #include "platform/platform.h"
 #include "platform/text.h"

@@ -1,0 +1,137 @@
+#include "desktop/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using Error = std::optional<std::string>;
+
+// A whole decimal number in [low, high], nothing else.
+std::optional<int> whole_number(std::string_view text, int low, int high) {
+  int value = 0;
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    return std::nullopt;
+  return value;
+}
+
+Error set_window(CommandLine& line, std::string_view value) {
+  const size_t x = value.find('x');
+  const auto width = whole_number(value.substr(0, x), kMinimumWindowWidth, kMaximumWindowSide);
+  const auto height =
+      x == std::string_view::npos
+          ? std::nullopt
+          : whole_number(value.substr(x + 1), kMinimumWindowHeight, kMaximumWindowSide);
+  if (!width || !height) {
+    return "--window needs WIDTHxHEIGHT, at least " + std::to_string(kMinimumWindowWidth) + "x" +
+           std::to_string(kMinimumWindowHeight);
+  }
+  line.window.width = *width;
+  line.window.height = *height;
+  return std::nullopt;
+}
+
+Error set_scale(CommandLine& line, std::string_view value) {
+  if (value == "smooth") {
+    line.window.scale = ScaleMode::Smooth;
+  } else if (value == "sharp") {
+    line.window.scale = ScaleMode::Sharp;
+  } else {
+    return "--scale is smooth or sharp";
+  }
+  return std::nullopt;
+}
+
+Error set_volume(CommandLine& line, std::string_view value) {
+  const auto volume = whole_number(value, 0, kFullVolume);
+  if (!volume) return "--volume is a number from 0 to 100";
+  line.window.volume = *volume;
+  return std::nullopt;
+}
+
+struct Option {
+  std::string_view name;
+  std::string_view value;  // what the value is called; empty for a switch
+  std::string_view help;
+  Error (*apply)(CommandLine&, std::string_view value);
+};
+
+constexpr Option kOptions[] = {
+    {"--help", "", "show this help and exit",
+     [](CommandLine& l, std::string_view) -> Error { return l.help = true, std::nullopt; }},
+    {"--version", "", "show the version and exit",
+     [](CommandLine& l, std::string_view) -> Error { return l.version = true, std::nullopt; }},
+    {"--fullscreen", "", "start in fullscreen (Alt+Enter or F11 toggles)",
+     [](CommandLine& l, std::string_view) -> Error {
+       return l.window.fullscreen = true, std::nullopt;
+     }},
+    {"--window", "WIDTHxHEIGHT", "the window's size (default 960x720)", set_window},
+    {"--scale", "smooth|sharp", "4:3 with smoothed edges, or whole-number pixels", set_scale},
+    {"--mute", "", "no sound",
+     [](CommandLine& l, std::string_view) -> Error { return l.window.mute = true, std::nullopt; }},
+    {"--volume", "0-100", "sound volume in percent (default 100)", set_volume},
+    {"--dir", "DIR", "play in DIR (default: . or ~/.local/share/divotcraft)",
+     [](CommandLine& l, std::string_view v) -> Error { return l.dir = v, std::nullopt; }},
+};
+
+const Option* find_option(std::string_view name) {
+  for (const Option& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const Option* option = name.starts_with("--") ? find_option(name) : nullptr;
+    if (!option) {
+      parsed.error = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
+                                           : "unexpected argument '" + std::string(arg) + "'";
+      return parsed;
+    }
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      if (option->value.empty()) {
+        parsed.error = std::string(name) + " takes no value";
+        return parsed;
+      }
+      value = arg.substr(equals + 1);
+    } else if (!option->value.empty()) {
+      if (i + 1 == args.size()) {
+        parsed.error = std::string(name) + " needs " + std::string(option->value);
+        return parsed;
+      }
+      value = args[++i];
+    }
+    if (!option->value.empty() && value.empty()) {
+      parsed.error = std::string(name) + " needs " + std::string(option->value);
+      return parsed;
+    }
+    if (const Error error = option->apply(parsed.line, value)) {
+      parsed.error = *error;
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+std::string usage_text(const std::string& program) {
+  std::string text = "usage: " + program + " [OPTION]...\n";
+  constexpr size_t kColumn = 25;
+  for (const Option& option : kOptions) {
+    std::string left = "  " + std::string(option.name);
+    if (!option.value.empty()) left += " " + std::string(option.value);
+    left.resize(std::max(left.size() + 1, kColumn), ' ');
+    text += left + std::string(option.help) + "\n";
+  }
+  return text;
+}

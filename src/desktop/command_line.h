@@ -1,0 +1,25 @@
+// The game's command line: one table of options, each one line of help.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/window_options.h"
+
+struct CommandLine {
+  WindowOptions window;
+  std::string dir;  // the play directory; empty: chosen at start
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedCommandLine {
+  CommandLine line;
+  std::string error;  // one line; empty when the arguments were good
+};
+
+// The arguments after the program's name.
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args);
+
+// "usage: ..." and every option, one line each.
+std::string usage_text(const std::string& program);

@@ -1,0 +1,84 @@
+// The game's command line: good arguments fill the options, bad ones give one
+// line saying what is wrong.
+#include "desktop/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, NoArgumentsPlayWithTheDefaults) {
+  const ParsedCommandLine parsed = parse_command_line({});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_FALSE(parsed.line.window.fullscreen);
+  EXPECT_EQ(parsed.line.window.width, 960);
+  EXPECT_EQ(parsed.line.window.height, 720);
+  EXPECT_EQ(parsed.line.window.scale, ScaleMode::Smooth);
+  EXPECT_EQ(parsed.line.window.volume, 100);
+  EXPECT_FALSE(parsed.line.window.mute);
+  EXPECT_EQ(parsed.line.dir, "");
+}
+
+TEST(CommandLine, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
+  const ParsedCommandLine parsed =
+      parse_command_line({"--fullscreen", "--window", "1280x1024", "--scale=sharp", "--mute",
+                          "--volume", "0", "--dir=/tmp/golf club"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.line.window.fullscreen);
+  EXPECT_EQ(parsed.line.window.width, 1280);
+  EXPECT_EQ(parsed.line.window.height, 1024);
+  EXPECT_EQ(parsed.line.window.scale, ScaleMode::Sharp);
+  EXPECT_TRUE(parsed.line.window.mute);
+  EXPECT_EQ(parsed.line.window.volume, 0);
+  EXPECT_EQ(parsed.line.dir, "/tmp/golf club");
+}
+
+TEST(CommandLine, TheSmallestWindowAndTheLoudestVolumeAreAccepted) {
+  const ParsedCommandLine parsed = parse_command_line({"--window=320x240", "--volume=100"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.line.window.width, 320);
+  EXPECT_EQ(parsed.line.window.height, 240);
+  EXPECT_EQ(parsed.line.window.volume, 100);
+}
+
+TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } kCases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"game.txt"}, "unexpected argument 'game.txt'"},
+      {{"--window"}, "--window needs WIDTHxHEIGHT"},
+      {{"--dir="}, "--dir needs DIR"},
+      {{"--mute=yes"}, "--mute takes no value"},
+      {{"--window", "319x240"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
+      {{"--window", "640x239"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
+      {{"--window", "640"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
+      {{"--window", "640x480x2"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
+      {{"--window", "+640x480"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
+      {{"--window", "99999999999x480"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
+      {{"--scale", "blurry"}, "--scale is smooth or sharp"},
+      {{"--volume", "101"}, "--volume is a number from 0 to 100"},
+      {{"--volume", "-1"}, "--volume is a number from 0 to 100"},
+      {{"--volume", "5%"}, "--volume is a number from 0 to 100"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(parse_command_line(c.args).error, c.error) << c.args.front();
+  }
+}
+
+TEST(CommandLine, UsageListsEveryOptionOnALineOfItsOwn) {
+  const std::string usage = usage_text("divotcraft");
+  EXPECT_EQ(usage.rfind("usage: divotcraft [OPTION]...\n", 0), 0u);
+  for (const char* option :
+       {"\n  --help ", "\n  --version ", "\n  --fullscreen ", "\n  --window WIDTHxHEIGHT ",
+        "\n  --scale smooth|sharp ", "\n  --mute ", "\n  --volume 0-100 ", "\n  --dir DIR "}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  size_t start = 0;
+  for (size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "title/logo.h"
 
 #include "platform/spans.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -72,4 +73,9 @@ void draw_part(const LogoPart& part, int16_t dx, int16_t dy, uint8_t fill) {
 
 void draw_logo(int16_t dx, int16_t dy, uint8_t fill) {
   for (const LogoPart& part : kLogo) draw_part(part, dx, dy, fill);
+}
+
+void draw_title_logo() {
+  draw_logo(0, 10, kColour3);
+  draw_logo(-3, 7, kColour2);
 }

@@ -5,3 +5,7 @@
 
 // Draws the logo shifted by (dx, dy) in a solid fill byte.
 void draw_logo(int16_t dx, int16_t dy, uint8_t fill);
+
+// The logo as the title picture shows it: light grey, with the magenta
+// letters above it up and to the left.
+void draw_title_logo();

@@ -68,8 +68,7 @@ void draw_course_backdrop() {
 void compose_title_picture() {
   copy_bytes(video_memory, 0, BackBuffer, 0, kScreenBytes);
   draw_target = BackBuffer;
-  draw_logo(0, 10, kColour3);
-  draw_logo(-3, 7, kColour2);
+  draw_title_logo();
   print_big_text(text_position(80, 90), "divotcraft", kColour0, kColour3);
   print_text(text_position(12, 160), kCopyrightLine, kColour0, kColour3);
 }

@@ -13,12 +13,19 @@ constexpr uint64_t kMaxLagFrames = 4;
 
 }  // namespace
 
-FrameClock::FrameClock()
-    : frequency_(SDL_GetPerformanceFrequency()), start_(SDL_GetPerformanceCounter()) {}
+FrameClock::FrameClock(int speed)
+    : frames_per_second_(kFramesPerSecond * static_cast<uint64_t>(speed)),
+      frequency_(SDL_GetPerformanceFrequency()),
+      start_(SDL_GetPerformanceCounter()) {}
 
 uint64_t FrameClock::due(uint64_t frame) const {
-  return start_ + frame / kFramesPerSecond * frequency_ +
-         frame % kFramesPerSecond * frequency_ / kFramesPerSecond;
+  return start_ + frame / frames_per_second_ * frequency_ +
+         frame % frames_per_second_ * frequency_ / frames_per_second_;
+}
+
+void FrameClock::restart() {
+  start_ = SDL_GetPerformanceCounter();
+  frame_ = 0;
 }
 
 void FrameClock::wait_next() {
@@ -26,10 +33,7 @@ void FrameClock::wait_next() {
   const uint64_t deadline = due(frame_);
   const uint64_t now = SDL_GetPerformanceCounter();
   if (now >= deadline) {
-    if (now - deadline > kMaxLagFrames * frequency_ / kFramesPerSecond) {
-      start_ = now;
-      frame_ = 0;
-    }
+    if (now - deadline > kMaxLagFrames * frequency_ / frames_per_second_) restart();
     return;
   }
   const uint64_t ticks = deadline - now;

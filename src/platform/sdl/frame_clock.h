@@ -7,15 +7,19 @@
 
 class FrameClock {
  public:
-  FrameClock();
+  // speed: frames per sixtieth of a second.
+  explicit FrameClock(int speed);
   // Sleeps until the next frame is due. A frame that is already due returns
   // at once, so a short stall is caught up; a long one restarts the clock
   // instead of racing through the frames it missed.
   void wait_next();
+  // Carries on from now, as after a pause, without catching up.
+  void restart();
 
  private:
   uint64_t due(uint64_t frame) const;
 
+  uint64_t frames_per_second_;
   uint64_t frequency_;
   uint64_t start_;
   uint64_t frame_ = 0;

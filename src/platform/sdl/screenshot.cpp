@@ -11,14 +11,15 @@ constexpr int kMaxScreenshots = 9999;
 
 }  // namespace
 
-std::optional<std::string> save_screenshot() {
+std::optional<std::string> save_screenshot(const std::string& dir) {
   for (int number = 1; number <= kMaxScreenshots; ++number) {
     char name[32];
     std::snprintf(name, sizeof name, "divotcraft-%04d.png", number);
+    const std::string path = (std::filesystem::path(dir) / name).string();
     std::error_code error;
-    if (std::filesystem::exists(name, error) || error) continue;
-    if (write_screen_png(name)) return name;
-    std::filesystem::remove(name, error);
+    if (std::filesystem::exists(path, error) || error) continue;
+    if (write_screen_png(path)) return path;
+    std::filesystem::remove(path, error);
     return std::nullopt;
   }
   return std::nullopt;

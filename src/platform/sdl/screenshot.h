@@ -1,9 +1,10 @@
-// Screenshots of the emulated screen, pixel for pixel, into the current
-// directory under the first free name divotcraft-NNNN.png.
+// Screenshots of the emulated screen, pixel for pixel, into a directory
+// under the first free name divotcraft-NNNN.png.
 #pragma once
 
 #include <optional>
 #include <string>
 
-// The name written, or nothing when no file could be written.
-std::optional<std::string> save_screenshot();
+// The path written, or nothing when no file could be written. An empty
+// directory is the current one.
+std::optional<std::string> save_screenshot(const std::string& dir);

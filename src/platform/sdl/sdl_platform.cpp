@@ -38,7 +38,7 @@ std::string text_queued_behind() {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {
   display_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!display_->ok()) {
     std::fprintf(stderr, "divotcraft: cannot start the display: %s\n", SDL_GetError());
@@ -50,16 +50,19 @@ SdlPlatform::SdlPlatform() {
         "divotcraft: no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return;
   }
-  auto video = std::make_unique<WindowVideo>();
+  auto video = std::make_unique<WindowVideo>(options_);
   if (!video->ok()) {
     std::fprintf(stderr, "divotcraft: cannot open a window: %s\n", SDL_GetError());
     return;
   }
   video_ = std::move(video);
-  speaker_ = std::make_unique<SpeakerOutput>();
-  if (!speaker_->ok()) std::fprintf(stderr, "divotcraft: no sound: %s\n", SDL_GetError());
+  // Faster than real time the speaker's tones would shrink to clicks.
+  if (!options_.mute && options_.speed == 1) {
+    speaker_ = std::make_unique<SpeakerOutput>(options_.volume);
+    if (!speaker_->ok()) std::fprintf(stderr, "divotcraft: no sound: %s\n", SDL_GetError());
+  }
   SDL_StartTextInput();
-  clock_ = std::make_unique<FrameClock>();
+  clock_ = std::make_unique<FrameClock>(options_.speed);
   static constexpr Backend kWindowBackend{on_retrace, on_peek, on_speaker};
   active = this;
   install_backend(&kWindowBackend);
@@ -71,22 +74,52 @@ SdlPlatform::~SdlPlatform() {
   active = nullptr;
 }
 
-void SdlPlatform::on_retrace(bool) {
+void SdlPlatform::set_icon(const uint32_t* pixels, int width, int height) {
+  video_->set_icon(pixels, width, height);
+}
+
+// Watching faster than real time, the screen is still shown 60 times a second.
+void SdlPlatform::on_retrace(bool poll_rule) {
   active->clock_->wait_next();
-  active->video_->present();
-  active->pump_events();
+  if (frame_count() % static_cast<uint64_t>(active->options_.speed) == 0) {
+    active->video_->present();
+    active->pump_events();
+  }
+  if (active->script_) active->script_->on_retrace(poll_rule);
 }
 
 // Key waits sleep through the machine's empty-poll rule; a poll needs nothing.
-void SdlPlatform::on_peek(bool) {}
+void SdlPlatform::on_peek(bool empty) {
+  if (active->script_) active->script_->on_peek(empty);
+}
 
 void SdlPlatform::on_speaker(bool on, uint16_t divisor) {
-  active->speaker_->post(frame_count(), on, divisor);
+  if (active->speaker_) active->speaker_->post(frame_count(), on, divisor);
 }
 
 void SdlPlatform::pump_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
+  if (video_->out_of_sight()) sit_out_of_sight();
+}
+
+// Minimised, the game stands still: no retrace passes until the window is
+// back, and the clock then carries on from there.
+void SdlPlatform::sit_out_of_sight() {
+  constexpr int kLookAgainMs = 100;
+  if (speaker_) speaker_->pause(true);
+  SDL_Event event;
+  while (video_->out_of_sight()) {
+    if (SDL_WaitEventTimeout(&event, kLookAgainMs)) handle(event);
+  }
+  if (speaker_) speaker_->pause(false);
+  clock_->restart();
+}
+
+void SdlPlatform::give_key(uint8_t code) {
+  if (script_) return;
+  push_key(code);
+  if (key_observer_) key_observer_(code);
 }
 
 void SdlPlatform::handle(const SDL_Event& event) {
@@ -102,7 +135,7 @@ void SdlPlatform::handle(const SDL_Event& event) {
           return;
         case DesktopCommand::Screenshot:
           if (event.key.repeat) return;
-          if (const auto name = save_screenshot()) {
+          if (const auto name = save_screenshot(options_.screenshot_dir)) {
             std::fprintf(stderr, "divotcraft: saved %s\n", name->c_str());
           } else {
             std::fprintf(stderr, "divotcraft: could not save a screenshot here\n");
@@ -111,17 +144,18 @@ void SdlPlatform::handle(const SDL_Event& event) {
         case DesktopCommand::None: break;
       }
       if (const auto code = keys_.key_down(key, event.key.repeat != 0, text_queued_behind()))
-        push_key(*code);
+        give_key(*code);
       return;
     }
     case SDL_KEYUP:
-      if (const auto code = keys_.key_up(event.key.keysym)) push_key(*code);
+      if (const auto code = keys_.key_up(event.key.keysym)) give_key(*code);
       return;
     case SDL_TEXTINPUT:
-      for (const char code : keys_.text(event.text.text)) push_key(static_cast<uint8_t>(code));
+      for (const char code : keys_.text(event.text.text)) give_key(static_cast<uint8_t>(code));
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.reset();
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) video_->keep_minimum_size();
       video_->invalidate();
       return;
     case SDL_RENDER_TARGETS_RESET: video_->invalidate(); return;

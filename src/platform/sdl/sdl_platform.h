@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "platform/sdl/key_map.h"
+#include "platform/backend.h"
+#include "platform/sdl/window_options.h"
 
 class SdlSubsystem;
 class WindowVideo;
@@ -17,12 +19,19 @@ union SDL_Event;
 
 class SdlPlatform {
  public:
-  SdlPlatform();
+  explicit SdlPlatform(const WindowOptions& options);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
   // False when no window could be opened (the reason is on stderr).
   bool ready() const { return video_ != nullptr; }
+  // The window's icon: 0xAARRGGBB, row by row.
+  void set_icon(const uint32_t* pixels, int width, int height);
+  // Told of every key the game is given, as it is given.
+  void set_key_observer(void (*observer)(uint8_t code)) { key_observer_ = observer; }
+  // The game's keys come from a script, whose hooks run after the window's;
+  // keys typed meanwhile are ignored, except the window's own.
+  void set_script(const Backend* script) { script_ = script; }
 
  private:
   static void on_retrace(bool poll_rule);
@@ -30,10 +39,15 @@ class SdlPlatform {
   static void on_speaker(bool on, uint16_t divisor);
   void pump_events();
   void handle(const SDL_Event& event);
+  void give_key(uint8_t code);
+  void sit_out_of_sight();
 
+  WindowOptions options_;
   std::unique_ptr<SdlSubsystem> display_;
   std::unique_ptr<WindowVideo> video_;
   std::unique_ptr<SpeakerOutput> speaker_;
   std::unique_ptr<FrameClock> clock_;
   WindowKeyboard keys_;
+  void (*key_observer_)(uint8_t code) = nullptr;
+  const Backend* script_ = nullptr;
 };

@@ -7,7 +7,7 @@ constexpr Uint16 kBlockSamples = 512;
 
 }  // namespace
 
-SpeakerOutput::SpeakerOutput() {
+SpeakerOutput::SpeakerOutput(int volume) : gain_(static_cast<float>(volume) / 100.0f) {
   if (!audio_.ok()) return;
   SDL_AudioSpec wanted{};
   wanted.freq = kSpeakerSampleRate;
@@ -29,7 +29,14 @@ void SpeakerOutput::post(uint64_t frame, bool on, uint16_t divisor) {
   if (device_ != 0) stream_.post(frame, on, divisor);
 }
 
+void SpeakerOutput::pause(bool paused) {
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SDLCALL SpeakerOutput::fill(void* self, Uint8* stream, int bytes) {
-  static_cast<SpeakerOutput*>(self)->stream_.render(reinterpret_cast<float*>(stream),
-                                                    bytes / static_cast<int>(sizeof(float)));
+  auto* output = static_cast<SpeakerOutput*>(self);
+  auto* samples = reinterpret_cast<float*>(stream);
+  const int count = bytes / static_cast<int>(sizeof(float));
+  output->stream_.render(samples, count);
+  for (int i = 0; i < count; ++i) samples[i] *= output->gain_;
 }

@@ -11,13 +11,16 @@
 
 class SpeakerOutput {
  public:
-  SpeakerOutput();
+  // volume: percent of the speaker's full level.
+  explicit SpeakerOutput(int volume);
   ~SpeakerOutput();
   SpeakerOutput(const SpeakerOutput&) = delete;
   SpeakerOutput& operator=(const SpeakerOutput&) = delete;
   bool ok() const { return device_ != 0; }
   // The speaker changed in retrace frame `frame`.
   void post(uint64_t frame, bool on, uint16_t divisor);
+  // Holds the sound where it is while the game's clock stands still.
+  void pause(bool paused);
 
  private:
   static void SDLCALL fill(void* self, Uint8* stream, int bytes);
@@ -25,4 +28,5 @@ class SpeakerOutput {
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   SpeakerStream stream_;
   SDL_AudioDeviceID device_ = 0;
+  float gain_ = 1.0f;
 };

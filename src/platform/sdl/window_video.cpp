@@ -6,12 +6,6 @@
 
 namespace {
 
-// About three times the screen, shown at 4:3.
-constexpr int kDefaultWidth = 960;
-constexpr int kDefaultHeight = 720;
-constexpr int kMinimumWidth = 320;
-constexpr int kMinimumHeight = 240;
-
 bool operator==(ImageSize a, ImageSize b) { return a.width == b.width && a.height == b.height; }
 
 RendererHandle create_renderer(SDL_Window* window) {
@@ -28,14 +22,18 @@ RendererHandle create_renderer(SDL_Window* window) {
 
 }  // namespace
 
-WindowVideo::WindowVideo() : pixels_(kMaxImagePixels), shown_(kMaxImagePixels) {
+WindowVideo::WindowVideo(const WindowOptions& options)
+    : pixels_(kMaxImagePixels), shown_(kMaxImagePixels) {
+  const Uint32 fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window_.reset(SDL_CreateWindow("divotcraft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kDefaultWidth, kDefaultHeight,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                 options.width, options.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen));
   if (!window_) return;
-  SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   renderer_ = create_renderer(window_.get());
   if (!renderer_) return;
+  // After the renderer: making it can remake the window, dropping its hints.
+  SDL_SetWindowMinimumSize(window_.get(), kMinimumWindowWidth, kMinimumWindowHeight);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   SDL_RenderPresent(renderer_.get());
@@ -49,6 +47,28 @@ void WindowVideo::present() {
   shown_size_ = size;
   stale_ = false;
   draw(size);
+}
+
+void WindowVideo::set_icon(const uint32_t* pixels, int width, int height) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(pixels), width, height, 32, width * static_cast<int>(sizeof *pixels),
+      SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_.get(), icon);
+  SDL_FreeSurface(icon);
+}
+
+bool WindowVideo::out_of_sight() const {
+  return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void WindowVideo::keep_minimum_size() {
+  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  if (width >= kMinimumWindowWidth && height >= kMinimumWindowHeight) return;
+  SDL_SetWindowSize(window_.get(), std::max(width, kMinimumWindowWidth),
+                    std::max(height, kMinimumWindowHeight));
 }
 
 void WindowVideo::toggle_fullscreen() {

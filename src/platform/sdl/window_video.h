@@ -7,11 +7,18 @@
 
 #include "platform/screen_image.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_options.h"
 
 class WindowVideo {
  public:
-  WindowVideo();
+  explicit WindowVideo(const WindowOptions& options);
   bool ok() const { return renderer_ != nullptr; }
+  // The picture the desktop shows for the window: 0xAARRGGBB, row by row.
+  void set_icon(const uint32_t* pixels, int width, int height);
+  // Minimised or hidden: nobody sees the game, so its clock stops.
+  bool out_of_sight() const;
+  // A window manager may ignore the minimum size; this puts it back.
+  void keep_minimum_size();
   // Shows the screen as it is now; skips the work when nothing changed.
   void present();
   void toggle_fullscreen();

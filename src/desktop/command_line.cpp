@@ -128,10 +128,12 @@ std::string usage_text(const std::string& program) {
   std::string text = "usage: " + program + " [OPTION]...\n";
   constexpr size_t kColumn = 25;
   for (const Option& option : kOptions) {
-    std::string left = "  " + std::string(option.name);
-    if (!option.value.empty()) left += " " + std::string(option.value);
-    left.resize(std::max(left.size() + 1, kColumn), ' ');
-    text += left + std::string(option.help) + "\n";
+    const size_t line_start = text.size();
+    text.append("  ").append(option.name);
+    if (!option.value.empty()) text.append(" ").append(option.value);
+    const size_t width = text.size() - line_start;
+    text.append(width < kColumn ? kColumn - width : 1, ' ');
+    text.append(option.help).append("\n");
   }
   return text;
 }

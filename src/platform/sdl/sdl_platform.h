@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/sdl/key_map.h"
 #include "platform/backend.h"
+#include "platform/sdl/key_map.h"
 #include "platform/sdl/window_options.h"
 
 class SdlSubsystem;

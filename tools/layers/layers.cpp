@@ -22,8 +22,10 @@ struct Layer {
 constexpr Layer kLayers[] = {
     {"platform", 0},   // the emulated PC
     {"platform/", 1},  // its backends and their helpers
-    {"state", 2},     {"sound", 3},  {"course", 3}, {"render", 3}, {"physics", 3}, {"title", 3},
-    {"menus", 3},     {"scores", 3}, {"shot", 3},   {"game", 4},   {"replay", 5},  {".", 6},
+    {"state", 2},     {"sound", 3},   {"course", 3}, {"render", 3}, {"physics", 3},
+    {"title", 3},     {"menus", 3},   {"scores", 3}, {"shot", 3},   {"game", 4},
+    {"replay", 5},    {"desktop", 6},  // the desktop program around the game, under main.cpp
+    {".", 6},
 };
 
 std::optional<int> rank_of(const std::string& folder) {

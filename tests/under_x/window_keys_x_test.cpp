@@ -59,7 +59,7 @@ class InScratchDir : public ::testing::Test {
 using WindowUnderX = InScratchDir;
 
 TEST_F(WindowUnderX, KeyEventsGiveThePcsCodesOnce) {
-  SdlPlatform window;
+  SdlPlatform window(WindowOptions{});
   ASSERT_TRUE(window.ready());
   init_game_video();
   focus_window();
@@ -107,7 +107,7 @@ class ProgramUnderX : public InScratchDir {
       const int log = ::open("console.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(log, STDOUT_FILENO);
       ::dup2(log, STDERR_FILENO);
-      ::execl(DIVOTCRAFT_GAME, DIVOTCRAFT_GAME, static_cast<char*>(nullptr));
+      ::execl(DIVOTCRAFT_GAME, DIVOTCRAFT_GAME, "--dir", ".", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ASSERT_GT(pid_, 0);

@@ -66,15 +66,6 @@ std::optional<uint64_t> parse_number(std::string_view digits, int base) {
   throw ScriptError{"line " + std::to_string(runner.line_number) + ": " + what};
 }
 
-void push_keys(std::istringstream& words) {
-  std::string token;
-  while (words >> token) {
-    const auto code = parse_key(token);
-    if (!code) fail("bad key '" + token + "'");
-    push_key(*code);
-  }
-}
-
 std::string rest_of_line(std::istringstream& words) {
   std::string rest;
   std::getline(words, rest);
@@ -89,40 +80,75 @@ std::string file_argument(std::istringstream& words) {
   return path;
 }
 
-// Runs one command; returns false when the game must run before the next.
-bool run_command(const std::string& line) {
+// What the script does after a command: read the next one at once, or let
+// the game run until what the command waits for has happened.
+enum class Next { Command, RunGame };
+
+Next run_wait(std::istringstream& words) {
+  std::string count, extra;
+  words >> count;
+  const auto n = parse_number(count, 10);
+  if (!n || words >> extra) fail("wait needs a count");
+  if (*n == 0) return Next::Command;
+  headless_wait_frames(*n);
+  return Next::RunGame;
+}
+
+Next run_idle(std::istringstream&) {
+  headless_wait_idle();
+  return Next::RunGame;
+}
+
+Next run_key(std::istringstream& words) {
+  std::string token;
+  while (words >> token) {
+    const auto code = parse_key(token);
+    if (!code) fail("bad key '" + token + "'");
+    push_key(*code);
+  }
+  return Next::Command;
+}
+
+Next run_type(std::istringstream& words) {
+  for (char c : rest_of_line(words)) push_key(static_cast<uint8_t>(c));
+  return Next::Command;
+}
+
+Next run_shot(std::istringstream& words) {
+  const std::string path = file_argument(words);
+  if (!write_screen_png(path)) fail("cannot write " + path);
+  return Next::Command;
+}
+
+Next run_dump(std::istringstream& words) {
+  const std::string path = file_argument(words);
+  if (!write_video_dump(path)) fail("cannot write " + path);
+  return Next::Command;
+}
+
+Next run_state(std::istringstream&) {
+  std::cout << state_line() << '\n' << std::flush;
+  return Next::Command;
+}
+
+struct Command {
+  std::string_view name;
+  Next (*run)(std::istringstream& words);  // words: the rest of the line
+};
+
+constexpr Command kCommands[] = {
+    {"wait", run_wait}, {"idle", run_idle}, {"key", run_key},     {"type", run_type},
+    {"shot", run_shot}, {"dump", run_dump}, {"state", run_state},
+};
+
+Next run_command(const std::string& line) {
   std::istringstream words(line);
-  std::string command;
-  words >> command;
-  if (command == "wait") {
-    std::string count, extra;
-    words >> count;
-    const auto n = parse_number(count, 10);
-    if (!n || words >> extra) fail("wait needs a count");
-    if (*n == 0) return true;
-    headless_wait_frames(*n);
-    return false;
+  std::string name;
+  words >> name;
+  for (const Command& command : kCommands) {
+    if (command.name == name) return command.run(words);
   }
-  if (command == "idle") {
-    headless_wait_idle();
-    return false;
-  }
-  if (command == "key") {
-    push_keys(words);
-  } else if (command == "type") {
-    for (char c : rest_of_line(words)) push_key(static_cast<uint8_t>(c));
-  } else if (command == "shot") {
-    const std::string path = file_argument(words);
-    if (!write_screen_png(path)) fail("cannot write " + path);
-  } else if (command == "dump") {
-    const std::string path = file_argument(words);
-    if (!write_video_dump(path)) fail("cannot write " + path);
-  } else if (command == "state") {
-    std::cout << state_line() << '\n' << std::flush;
-  } else {
-    fail("unknown command '" + command + "'");
-  }
-  return true;
+  fail("unknown command '" + name + "'");
 }
 
 // Reads and runs commands until one needs the game to run. When the script is
@@ -135,7 +161,7 @@ void advance() {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
-    if (!run_command(line.substr(start))) return;
+    if (run_command(line.substr(start)) == Next::RunGame) return;
   }
   if (runner.script->bad()) {
     ++runner.line_number;

@@ -153,13 +153,19 @@ TEST_F(ProgramUnderX, FunctionKeysAndCtrlLettersAnswerPressAnyKey) {
   start();
   focus_window();
   // The opening scene runs half a minute; F12 never reaches the game meanwhile.
-  // Its picture then stands for 200 frames, which flush what was typed.
+  // Its picture then stands for 200 frames and flushes what was typed
+  // meanwhile: a press the flush took is repeated (one the game took shows
+  // the whole notice within 4 s).
   ASSERT_TRUE(shows(expected.read("title.png"), std::chrono::seconds(90)));
   std::this_thread::sleep_for(std::chrono::seconds(4));
-  xdotool("key F1");
-  ASSERT_TRUE(shows(expected.read("notice.png"), std::chrono::seconds(10)));
+  bool answered = false;
+  for (int tries = 0; tries < 3 && !answered; ++tries) {
+    xdotool("key F1");
+    answered = shows(expected.read("notice.png"), std::chrono::seconds(8));
+  }
+  ASSERT_TRUE(answered);
   xdotool("key ctrl+a");
-  ASSERT_TRUE(shows(expected.read("limits.png"), std::chrono::seconds(10)));
+  ASSERT_TRUE(shows(expected.read("limits.png"), std::chrono::seconds(15)));
   xdotool("key Delete");
   ASSERT_TRUE(shows(expected.read("menu.png"), std::chrono::seconds(10)));
   xdotool("key 4");

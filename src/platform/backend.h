@@ -1,7 +1,8 @@
 // The seam between the emulated machine and whatever shows it. A backend is a
 // table of hooks installed once at start-up; the window backend presents the
 // screen, reads the keyboard and paces the clock, the headless backend runs a
-// script. Only backends know SDL.
+// script, the web backend draws into a page. Only backends know SDL or the
+// browser.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ struct Backend {
   void (*on_peek)(bool empty);
   // The speaker was switched on (with its timer divisor) or off.
   void (*on_speaker)(bool on, uint16_t divisor);
+  // A file was written and renamed into place; null when the backend's
+  // storage needs no flush of its own (the browser's does).
+  void (*on_file_written)() = nullptr;
 };
 
 // Installs the backend; a null table restores the silent default.

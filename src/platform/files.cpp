@@ -47,6 +47,17 @@ bool write_all(int fd, std::string_view contents) {
   return true;
 }
 
+// The browser's storage is flushed as a whole once the rename is done (see
+// file_written); flushing it here as well would store the temporary file.
+bool flush_to_disk(int fd) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(fd);
+  return true;
+#else
+  return ::fsync(fd) == 0;
+#endif
+}
+
 }  // namespace
 
 // Write beside the old file, then rename over it: the old file stays whole
@@ -59,12 +70,13 @@ bool write_text_file(std::string_view dos_name, std::string_view contents) {
   const mode_t umask_bits = ::umask(0);
   ::umask(umask_bits);
   ::fchmod(fd, 0666 & ~umask_bits);
-  const bool written = write_all(fd, contents) && ::fsync(fd) == 0;
+  const bool written = write_all(fd, contents) && flush_to_disk(fd);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || std::rename(temp.c_str(), name.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
+  file_written();
   return true;
 }
 

@@ -36,6 +36,10 @@ void retrace(bool poll_rule) {
 
 void install_backend(const Backend* table) { backend = table ? table : &kSilentBackend; }
 
+void file_written() {
+  if (backend->on_file_written) backend->on_file_written();
+}
+
 void reset_machine() {
   machine = MachineState{};
   reset_video();

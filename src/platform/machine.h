@@ -39,6 +39,9 @@ void speaker_off();
 bool speaker_is_on();
 uint16_t speaker_divisor();
 
+// From the file services: a write is complete, for the backend's storage.
+void file_written();
+
 // Thrown by a backend when the program must end at once (the window was
 // closed, or a headless run ran out of script). Files are never open across a
 // wait, so unwinding from a wait leaves none half written.

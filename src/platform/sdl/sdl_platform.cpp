@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/backend.h"
+#include "platform/frame_clock.h"
 #include "platform/platform.h"
-#include "platform/sdl/frame_clock.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_handles.h"
@@ -34,6 +36,12 @@ std::string text_queued_behind() {
   SDL_Event next;
   if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return {};
   return next.type == SDL_TEXTINPUT ? next.text.text : "";
+}
+
+void sleep_ticks(uint64_t ticks) {
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  std::this_thread::sleep_for(std::chrono::nanoseconds(
+      ticks / frequency * 1'000'000'000 + ticks % frequency * 1'000'000'000 / frequency));
 }
 
 }  // namespace
@@ -62,7 +70,8 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {
     if (!speaker_->ok()) std::fprintf(stderr, "divotcraft: no sound: %s\n", SDL_GetError());
   }
   SDL_StartTextInput();
-  clock_ = std::make_unique<FrameClock>(options_.speed);
+  clock_ = std::make_unique<FrameClock>(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter(),
+                                        options_.speed);
   static constexpr Backend kWindowBackend{on_retrace, on_peek, on_speaker};
   active = this;
   install_backend(&kWindowBackend);
@@ -80,7 +89,7 @@ void SdlPlatform::set_icon(const uint32_t* pixels, int width, int height) {
 
 // Watching faster than real time, the screen is still shown 60 times a second.
 void SdlPlatform::on_retrace(bool poll_rule) {
-  active->clock_->wait_next();
+  sleep_ticks(active->clock_->next(SDL_GetPerformanceCounter()));
   if (frame_count() % static_cast<uint64_t>(active->options_.speed) == 0) {
     active->video_->present();
     active->pump_events();
@@ -113,7 +122,7 @@ void SdlPlatform::sit_out_of_sight() {
     if (SDL_WaitEventTimeout(&event, kLookAgainMs)) handle(event);
   }
   if (speaker_) speaker_->pause(false);
-  clock_->restart();
+  clock_->restart(SDL_GetPerformanceCounter());
 }
 
 void SdlPlatform::give_key(uint8_t code) {

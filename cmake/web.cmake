@@ -1,0 +1,42 @@
+# The site: the game on the web backend (divotcraft.js, .wasm, and .data with
+# the course packed in), the synthesiser as a module of its own for the
+# page's AudioWorklet, and the page. DIVOTCRAFT_COURSES is a course directory
+# made by a native build (its `courses` target scrambles the sources).
+set(DIVOTCRAFT_COURSES "" CACHE PATH "Scrambled courses, from a native build")
+if(NOT IS_DIRECTORY "${DIVOTCRAFT_COURSES}")
+  message(FATAL_ERROR "Set DIVOTCRAFT_COURSES to the courses directory of a native build")
+endif()
+
+set(WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
+set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
+list(REMOVE_ITEM WEB_SOURCES ${WEB_DIR}/speaker_worklet.cpp)
+add_library(platform_web STATIC ${WEB_SOURCES})
+target_link_libraries(platform_web PUBLIC divotcraft_game)
+
+add_executable(divotcraft src/web_main.cpp)
+target_link_libraries(divotcraft PRIVATE platform_web)
+# Asyncify turns every retrace wait into a yield to the browser; the deepest
+# wait needs well under 64 KB of saved stack.
+target_link_options(divotcraft PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -lidbfs.js
+  "SHELL:--pre-js ${WEB_DIR}/web_backend.js"
+  "SHELL:--preload-file ${DIVOTCRAFT_COURSES}/POMPANO@/courses/POMPANO")
+set_target_properties(divotcraft PROPERTIES LINK_DEPENDS ${WEB_DIR}/web_backend.js)
+
+add_executable(speaker ${WEB_DIR}/speaker_worklet.cpp src/platform/speaker_synth.cpp)
+target_include_directories(speaker PRIVATE src)
+target_link_options(speaker PRIVATE -sSTANDALONE_WASM --no-entry
+  -sEXPORTED_FUNCTIONS=_speaker_post,_speaker_render)
+set_target_properties(speaker PROPERTIES SUFFIX ".wasm")
+
+add_custom_target(site ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy
+    $<TARGET_FILE_DIR:divotcraft>/divotcraft.js $<TARGET_FILE_DIR:divotcraft>/divotcraft.wasm
+    $<TARGET_FILE_DIR:divotcraft>/divotcraft.data $<TARGET_FILE:speaker>
+    ${WEB_DIR}/speaker-worklet.js ${PROJECT_SOURCE_DIR}/web/index.html
+    ${SITE_DIR}
+  DEPENDS divotcraft speaker ${WEB_DIR}/speaker-worklet.js ${PROJECT_SOURCE_DIR}/web/index.html
+  COMMENT "Assembling the site in ${SITE_DIR}")

@@ -1,0 +1,148 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "platform/backend.h"
+#include "platform/frame_clock.h"
+#include "platform/platform.h"
+#include "platform/screen_image.h"
+#include "platform/web/dom_keys.h"
+
+namespace {
+
+// The page half of the backend (web_backend.js) lives in Module.divotcraftWeb.
+EM_JS(double, web_clock_speed, (), { return Module.divotcraftWeb.speed; });
+EM_JS(void, web_home, (char* path, int size),
+      { stringToUTF8(Module.divotcraftWeb.home, path, size); });
+EM_ASYNC_JS(void, web_sleep, (double milliseconds),
+            { await Module.divotcraftWeb.sleep(milliseconds); });
+EM_JS(void, web_show, (const uint8_t* rgba, int width, int height), {
+  Module.divotcraftWeb.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(int, web_take_key, (char* code, int code_size, char* key, int key_size), {
+  const event = Module.divotcraftWeb.takeKey();
+  if (!event) return -1;
+  stringToUTF8(event.code, code, code_size);
+  stringToUTF8(event.key, key, key_size);
+  return event.modifiers;
+});
+EM_JS(void, web_waiting, (bool waiting), { Module.divotcraftWeb.setWaiting(waiting); });
+EM_JS(void, web_speaker, (double frame, bool on, int divisor),
+      { Module.divotcraftWeb.speaker(frame, on, divisor); });
+EM_ASYNC_JS(void, web_store, (), { await Module.divotcraftWeb.store(); });
+EM_JS(void, web_ended, (), { Module.divotcraftWeb.ended(); });
+
+constexpr double kTicksPerMillisecond = 1000.0;  // the clock counts microseconds
+constexpr int kKeyNameBytes = 32;
+constexpr int kPathBytes = 64;
+constexpr mode_t kFileCreationMask = 022;
+
+struct WebState {
+  std::optional<FrameClock> clock;  // none: run as fast as the browser allows
+  double speed = 1.0;
+  int empty_polls = 0;
+  bool waiting = false;
+  std::array<uint32_t, kMaxImagePixels> pixels{};
+  std::array<uint32_t, kMaxImagePixels> shown{};
+  ImageSize shown_size{0, 0};
+};
+
+WebState web;
+
+uint64_t clock_ticks() {
+  return static_cast<uint64_t>(emscripten_get_now() * kTicksPerMillisecond * web.speed);
+}
+
+// Each pixel 0xRRGGBB becomes the bytes R, G, B, 255 that a canvas takes.
+uint32_t canvas_pixel(uint32_t rgb) {
+  return 0xFF000000u | (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+}
+
+void present() {
+  const ImageSize size = render_screen(web.pixels.data());
+  const auto end = web.pixels.begin() + size.width * size.height;
+  std::transform(web.pixels.begin(), end, web.pixels.begin(), canvas_pixel);
+  const bool same_size = size.width == web.shown_size.width && size.height == web.shown_size.height;
+  if (same_size && std::equal(web.pixels.begin(), end, web.shown.begin())) return;
+  std::copy(web.pixels.begin(), end, web.shown.begin());
+  web.shown_size = size;
+  web_show(reinterpret_cast<const uint8_t*>(web.shown.data()), size.width, size.height);
+}
+
+void take_keys() {
+  char code[kKeyNameBytes];
+  char key[kKeyNameBytes];
+  for (int modifiers; (modifiers = web_take_key(code, sizeof code, key, sizeof key)) >= 0;) {
+    if (const auto game_code = dom_key_code(code, key, static_cast<unsigned>(modifiers))) {
+      push_key(*game_code);
+    }
+  }
+}
+
+void set_waiting(bool waiting) {
+  if (waiting == web.waiting) return;
+  web.waiting = waiting;
+  web_waiting(waiting);
+}
+
+// Shows the frame, then yields to the browser until the next retrace is due
+// (at once when the clock runs unthrottled), then reads the keys that came.
+void on_retrace(bool poll_rule) {
+  if (!poll_rule) {
+    web.empty_polls = 0;
+    set_waiting(false);
+  }
+  present();
+  double milliseconds = 0;
+  if (web.clock) {
+    milliseconds =
+        static_cast<double>(web.clock->next(clock_ticks())) / (kTicksPerMillisecond * web.speed);
+  }
+  web_sleep(milliseconds);
+  take_keys();
+}
+
+// The game waits for a key after a run of empty polls, as a replay's `idle`
+// counts it; the page shows that, so tests know when a screen is complete.
+void on_peek(bool empty) {
+  if (!empty) {
+    web.empty_polls = 0;
+    set_waiting(false);
+  } else if (++web.empty_polls >= kPollsPerFrame) {
+    set_waiting(true);
+  }
+}
+
+void on_speaker(bool on, uint16_t divisor) {
+  web_speaker(static_cast<double>(frame_count()), on, divisor);
+}
+
+void on_file_written() { web_store(); }
+
+constexpr Backend kWebBackend{on_retrace, on_peek, on_speaker, on_file_written};
+
+}  // namespace
+
+void start_web_platform() {
+  // Emscripten starts with a mask that gives new files no permissions.
+  ::umask(kFileCreationMask);
+  char home[kPathBytes];
+  web_home(home, sizeof home);
+  ::chdir(home);
+  web.speed = web_clock_speed();
+  if (web.speed > 0)
+    web.clock.emplace(static_cast<uint64_t>(1000 * kTicksPerMillisecond), clock_ticks());
+  install_backend(&kWebBackend);
+}
+
+void end_web_platform() {
+  install_backend(nullptr);
+  present();
+  web_ended();
+}

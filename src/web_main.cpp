@@ -1,0 +1,11 @@
+// divotcraft in the browser: the game on the web backend.
+#include "core/round.h"
+#include "platform/web/web_platform.h"
+
+int main() {
+  start_web_platform();
+  reset_all_state();
+  run_game();
+  end_web_platform();
+  return 0;
+}

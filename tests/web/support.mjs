@@ -1,0 +1,140 @@
+// Shared pieces of the browser tests: the site on a local server, Debian's
+// Chromium through playwright-core, the game's key waits as the page reports
+// them, and the native replay tool for the screens to compare with.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+import {chromium} from 'playwright-core';
+
+export const SITE = process.env.DIVOTCRAFT_SITE;
+export const NATIVE_BUILD = process.env.DIVOTCRAFT_BUILD;
+const CHROMIUM = process.env.DIVOTCRAFT_CHROMIUM || '/usr/bin/chromium';
+if (!SITE || !NATIVE_BUILD) {
+  throw new Error('set DIVOTCRAFT_SITE (the built site) and DIVOTCRAFT_BUILD (a native build)');
+}
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// A static server for the site on a free port of this machine.
+export async function serveSite() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(SITE, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+  return {
+    url: `http://localhost:${server.address().port}/`,
+    close: () => new Promise((done) => server.close(done)),
+  };
+}
+
+export function launchBrowser() {
+  // Chromium's sandbox cannot start as root; as any other user it stays on.
+  const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
+  return chromium.launch({executablePath: CHROMIUM, headless: true, args});
+}
+
+// Opens the game; speed is the test-only clock factor (0: unthrottled).
+export async function openGame(context, url, {speed = 0} = {}) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.errors = errors;
+  await page.goto(`${url}?speed=${speed}`);
+  await page.waitForFunction(() => window.Module && Module.divotcraftWeb);
+  return page;
+}
+
+const keyWaits = (page) => page.evaluate(() => Module.divotcraftWeb.keyWaits);
+
+// Runs until the game waits for a key (again, after `since` waits).
+export async function idle(page, since) {
+  const after = since ?? 0;
+  await page.waitForFunction(
+      (n) => Module.divotcraftWeb.keyWaits > n && Module.divotcraftWeb.waiting, after,
+      {polling: 5, timeout: 60000});
+  return keyWaits(page);
+}
+
+// Presses keys one at a time, each once the game waits for it: the same
+// walk as a replay script of `key K` and `idle` lines.
+export async function walk(page, keys) {
+  let waits = await idle(page);
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    waits = await idle(page, waits);
+  }
+  return waits;
+}
+
+// The canvas as the player sees it: size and RGBA bytes.
+export function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = Module.canvas;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return {width: canvas.width, height: canvas.height, data: Array.from(data)};
+  });
+}
+
+// Pixels of a PNG, decoded by the browser itself.
+export function pngPixels(page, png) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, image.width, image.height).data;
+    return {width: image.width, height: image.height, data: Array.from(data)};
+  }, png.toString('base64'));
+}
+
+// Pixels that differ between two pictures (all of them when the sizes do).
+export function differingPixels(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return a.width * a.height;
+  let count = 0;
+  for (let i = 0; i < a.data.length; i += 4) {
+    if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] ||
+        a.data[i + 2] !== b.data[i + 2]) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// A scratch directory with the native course, as the game's directory.
+export function gameDirectory(files = {}) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'divotcraft-web-'));
+  fs.cpSync(path.join(NATIVE_BUILD, 'courses', 'POMPANO'), path.join(dir, 'POMPANO'),
+            {recursive: true});
+  for (const [name, contents] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), contents);
+  return dir;
+}
+
+// Runs the native replay tool on a script in dir; returns its standard output.
+export function nativeReplay(dir, script) {
+  return execFileSync(path.join(NATIVE_BUILD, 'divotcraft-replay'), ['--dir', dir, '-'],
+                      {input: script, encoding: 'utf8', stdio: ['pipe', 'pipe', 'pipe']});
+}
+
+// The replay script of the same walk: `idle`, then `key K` and `idle` per key.
+export function walkScript(keys, replayKeys) {
+  return 'idle\n' + keys.map((key, i) => `key ${replayKeys[i]}\nidle\n`).join('');
+}

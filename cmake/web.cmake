@@ -8,6 +8,10 @@ if(NOT IS_DIRECTORY "${DIVOTCRAFT_COURSES}")
 endif()
 
 set(WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
+# The game ends a headless run by unwinding to its console exit (ProgramEnd);
+# Emscripten's exceptions are off unless asked for.
+target_compile_options(divotcraft_game PUBLIC -fexceptions)
+target_link_options(divotcraft_game PUBLIC -fexceptions)
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
@@ -40,3 +44,11 @@ add_custom_target(site ALL
     ${SITE_DIR}
   DEPENDS divotcraft speaker ${WEB_DIR}/speaker-worklet.js ${PROJECT_SOURCE_DIR}/web/index.html
   COMMENT "Assembling the site in ${SITE_DIR}")
+
+# divotcraft-replay as WebAssembly under Node, on the real file system, for
+# the check that both builds play a round to the same files and state.
+file(GLOB WEB_REPLAY_SOURCES CONFIGURE_DEPENDS
+  tools/replay/*.cpp src/platform/headless/*.cpp ${WEB_DIR}/replay/*.cpp)
+add_executable(divotcraft-replay ${WEB_REPLAY_SOURCES})
+target_link_libraries(divotcraft-replay PRIVATE divotcraft_game)
+target_link_options(divotcraft-replay PRIVATE -sNODERAWFS -sENVIRONMENT=node -sEXIT_RUNTIME)

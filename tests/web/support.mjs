@@ -47,7 +47,8 @@ export async function serveSite() {
 
 export function launchBrowser() {
   // Chromium's sandbox cannot start as root; as any other user it stays on.
-  const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
+  const args = ['--disable-dev-shm-usage'];
+  if (process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({executablePath: CHROMIUM, headless: true, args});
 }
 
@@ -82,6 +83,29 @@ export async function walk(page, keys) {
     waits = await idle(page, waits);
   }
   return waits;
+}
+
+// Presses keys at exact retraces, counted from now, as a script's `wait`
+// lines do: steps are [KeyboardEvent.code, KeyboardEvent.key, frames before].
+export function pressOnRetraces(page, steps) {
+  return page.evaluate((keys) => new Promise((done) => {
+    const web = Module.divotcraftWeb;
+    const sleep = web.sleep;
+    let due = web.retraces;
+    let next = 0;
+    web.sleep = (milliseconds) => {
+      while (next < keys.length && web.retraces >= due + keys[next][2]) {
+        due += keys[next][2];
+        const [code, key] = keys[next++];
+        document.dispatchEvent(new KeyboardEvent('keydown', {code, key, bubbles: true}));
+      }
+      if (next === keys.length) {
+        web.sleep = sleep;
+        done();
+      }
+      return sleep(milliseconds);
+    };
+  }), steps);
 }
 
 // The canvas as the player sees it: size and RGBA bytes.

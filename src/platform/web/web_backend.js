@@ -32,6 +32,7 @@
   const resumers = [];
   channel.port1.onmessage = () => resumers.shift()();
   function sleep(milliseconds) {
+    ++web.retraces;
     return new Promise((resume) => {
       if (milliseconds >= 1) {
         setTimeout(resume, Math.ceil(milliseconds));
@@ -225,9 +226,14 @@
     });
   }
 
+  // The game's files, for the page's download link (and for tests).
   function readFile(name) {
     const path = HOME + '/' + name;
     return FS.analyzePath(path).exists ? FS.readFile(path) : null;
+  }
+  function writeFile(name, bytes) {
+    FS.writeFile(HOME + '/' + name, bytes);
+    return store();
   }
 
   // The leader board is read, merged and written under a lock that every
@@ -272,10 +278,11 @@
     home: HOME,
     speed,
     keyWaits: 0,  // how often the game has started waiting for a key
+    retraces: 0,
     firstFrame: 0,
     get waiting() { return waiting; },
     get kept() { return kept; },
-    sleep, show, speaker, store, setWaiting, ended, readFile, toggleFullscreen,
+    sleep, show, speaker, store, setWaiting, ended, readFile, writeFile, toggleFullscreen,
     takeKey: () => keys.shift(),
     lockScores, unlockScores,
   };

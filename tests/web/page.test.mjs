@@ -1,0 +1,187 @@
+// The built site in Debian's Chromium, served on localhost: the game plays
+// from the title to a swing, its determined screens equal the native
+// replay's pixel for pixel, and its files outlive a reload.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {
+  canvasPixels, differingPixels, gameDirectory, idle, launchBrowser, nativeReplay, openGame,
+  pngPixels, pressOnRetraces, serveSite, walk, walkScript,
+} from './support.mjs';
+
+// Browser keys and the replay's names for them.
+const TO_MENU = [['Space', 'space'], ['Space', 'space'], ['Space', 'space']];
+const TO_FIRST_TEE = [
+  ...TO_MENU, ['3', '3'], ['1', '1'], ['Enter', 'enter'], ['0', '0'], ['w', 'w'], ['e', 'e'],
+  ['b', 'b'], ['Enter', 'enter'], ['Enter', 'enter'], ['Enter', 'enter'], ['1', '1'], ['x', 'x'],
+  ['0', '0'],
+];
+const browserKeys = (steps) => steps.map(([key]) => key);
+const replayKeys = (steps) => steps.map(([, key]) => key);
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+// The native replay's picture after the same walk (and any further lines).
+function nativeShot(steps, {files = {}, more = ''} = {}) {
+  const dir = gameDirectory(files);
+  nativeReplay(dir, walkScript(browserKeys(steps), replayKeys(steps)) + more + 'shot out.png\n');
+  return fs.readFileSync(path.join(dir, 'out.png'));
+}
+
+async function expectNativePicture(page, steps, options) {
+  const expected = await pngPixels(page, nativeShot(steps, options));
+  const seen = await canvasPixels(page);
+  assert.deepEqual([seen.width, seen.height], [expected.width, expected.height]);
+  assert.equal(differingPixels(seen, expected), 0, 'pixels that differ from the native screen');
+}
+
+test('at real speed the first frame comes at once and the clock keeps 60 Hz', async () => {
+  const context = await browser.newContext();
+  const page = await openGame(context, server.url, {speed: 1});
+  await page.waitForFunction(() => Module.divotcraftWeb.firstFrame > 0);
+  const firstFrame = await page.evaluate(
+      () => performance.getEntriesByName('divotcraft-first-frame')[0].startTime);
+  console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
+  assert.ok(firstFrame < 3000, `first frame after ${firstFrame} ms`);
+
+  const count = () => page.evaluate(() => Module.divotcraftWeb.retraces);
+  const start = await count();
+  await new Promise((done) => setTimeout(done, 2000));
+  const retraces = (await count()) - start;
+  console.log(`${retraces} retraces in 2 s`);
+  assert.ok(retraces >= 100 && retraces <= 126, `${retraces} retraces in 2 s`);
+  // The opening scene takes half a minute at this speed: no key wait yet.
+  assert.equal(await page.evaluate(() => Module.divotcraftWeb.keyWaits), 0);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('keys walk the notices, the menu and the setup to the first tee and a swing', async () => {
+  const context = await browser.newContext();
+  const page = await openGame(context, server.url);
+  await walk(page, ['Space']);
+  await expectNativePicture(page, TO_MENU.slice(0, 1));
+  await walk(page, ['Space', 'Space']);
+  await expectNativePicture(page, TO_MENU);
+
+  const waits = await walk(page, browserKeys(TO_FIRST_TEE).slice(TO_MENU.length));
+  const tee = await canvasPixels(page);
+  await page.keyboard.press('h');
+  const help = await idle(page, waits);
+  await expectNativePicture(page, [...TO_FIRST_TEE, ['h', 'h']]);
+  await page.keyboard.press('x');
+  const back = await idle(page, help);
+  assert.equal(differingPixels(await canvasPixels(page), tee), 0, 'the tee after help');
+
+  // Start, power, accuracy: the ball flies and the game waits for the next shot.
+  await pressOnRetraces(page, [['Space', ' ', 0], ['Space', ' ', 27], ['Space', ' ', 23]]);
+  await idle(page, back);
+  assert.ok(differingPixels(await canvasPixels(page), tee) > 1000, 'the view after the shot');
+  assert.equal(new TextDecoder().decode(await page.evaluate(
+                   () => Module.divotcraftWeb.readFile('SETUP.LK'))), 'web 0\n');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the display test shows 16 colours at 640 x 350, then the menu screen', async () => {
+  const context = await browser.newContext();
+  const page = await openGame(context, server.url);
+  const toTest = [...TO_MENU, ['1', '1'], ['Space', 'space'], ['Space', 'space']];
+  const waits = await walk(page, browserKeys(toTest));
+  await page.evaluate(() => {
+    const web = Module.divotcraftWeb;
+    const show = web.show;
+    web.show = (rgba, width, height) => {
+      if (width === 640 && !window.egaFrame) {
+        window.egaFrame = {width, height, data: Array.from(rgba)};
+      }
+      show(rgba, width, height);
+    };
+  });
+  await page.keyboard.press('t');
+  await idle(page, waits);
+  const ega = await page.evaluate(() => window.egaFrame);
+  const expected = await pngPixels(page, nativeShot(toTest, {more: 'key t\nwait 10\n'}));
+  assert.deepEqual([ega.width, ega.height], [640, 350]);
+  assert.equal(differingPixels(ega, expected), 0, 'pixels that differ from the native bars');
+  await expectNativePicture(page, [...toTest, ['t', 't']]);
+  await context.close();
+});
+
+test('a reload keeps the players and the leader board', async () => {
+  const round = gameDirectory();
+  nativeReplay(round, fs.readFileSync(new URL('round.txt', import.meta.url), 'utf8'));
+  const board = fs.readFileSync(path.join(round, 'SCORE.LK'));
+
+  const context = await browser.newContext();
+  let page = await openGame(context, server.url);
+  await walk(page, browserKeys(TO_FIRST_TEE));
+  await page.evaluate((bytes) => Module.divotcraftWeb.writeFile('SCORE.LK', new Uint8Array(bytes)),
+                      Array.from(board));
+  await page.close();
+
+  page = await openGame(context, server.url);
+  const read = (name) => page.evaluate((file) => {
+    const bytes = Module.divotcraftWeb.readFile(file);
+    return bytes && Array.from(bytes);
+  }, name);
+  assert.equal(Buffer.from(await read('SETUP.LK')).toString(), 'web 0\n');
+  assert.deepEqual(Buffer.from(await read('SCORE.LK')), board);
+  assert.ok(await read('ORDER.FRM'));
+
+  // The setup offers the saved player; Esc at the first tee shows the board.
+  const files = {'SETUP.LK': 'web 0\n', 'SCORE.LK': board};
+  const toSetup = TO_FIRST_TEE.slice(0, TO_MENU.length + 4);
+  let waits = await walk(page, browserKeys(toSetup));
+  await expectNativePicture(page, toSetup, {files});
+  const accept = [['Enter', 'enter'], ['Enter', 'enter'], ['Enter', 'enter'], ['1', '1'],
+                  ['x', 'x'], ['0', '0'], ['Escape', 'esc']];
+  for (const key of browserKeys(accept)) {
+    await page.keyboard.press(key);
+    waits = await idle(page, waits);
+  }
+  await expectNativePicture(page, [...toSetup, ...accept], {files});
+  await context.close();
+});
+
+test('the console lines and the end of the game show below the canvas', async () => {
+  const context = await browser.newContext();
+  const page = await openGame(context, server.url);
+  await walk(page, browserKeys(TO_MENU));
+  await page.keyboard.press('4');
+  await page.waitForSelector('#ended', {state: 'visible'});
+  const lines = await page.textContent('#console');
+  assert.match(lines, /Use the file ORDER\.FRM to place your order/);
+  assert.ok(await page.isVisible('#console'));
+  await context.close();
+});
+
+test('without storage the game still plays and says once that scores are not kept', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', {
+      get() { throw new DOMException('storage is off', 'SecurityError'); },
+    });
+  });
+  const page = await openGame(context, server.url);
+  await walk(page, browserKeys(TO_FIRST_TEE));
+  const notes = await page.textContent('#notes');
+  assert.equal(notes.split('scores will not be kept').length - 1, 1, notes);
+  assert.equal(new TextDecoder().decode(await page.evaluate(
+                   () => Module.divotcraftWeb.readFile('SETUP.LK'))), 'web 0\n');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

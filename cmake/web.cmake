@@ -8,19 +8,22 @@ if(NOT IS_DIRECTORY "${DIVOTCRAFT_COURSES}")
 endif()
 
 set(WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
+set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
 # The game ends a headless run by unwinding to its console exit (ProgramEnd);
 # Emscripten's exceptions are off unless asked for.
-target_compile_options(divotcraft_game PUBLIC -fexceptions)
-target_link_options(divotcraft_game PUBLIC -fexceptions)
-set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+foreach(library divotcraft_platform divotcraft_game)
+  target_compile_options(${library} PUBLIC -fexceptions)
+  target_link_options(${library} PUBLIC -fexceptions)
+endforeach()
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
 list(REMOVE_ITEM WEB_SOURCES ${WEB_DIR}/speaker_worklet.cpp)
 add_library(platform_web STATIC ${WEB_SOURCES})
-target_link_libraries(platform_web PUBLIC divotcraft_game)
+target_link_libraries(platform_web PUBLIC divotcraft_platform)
 
 add_executable(divotcraft src/web_main.cpp)
-target_link_libraries(divotcraft PRIVATE platform_web)
+target_link_libraries(divotcraft PRIVATE divotcraft_game platform_web)
 # Asyncify turns every retrace wait into a yield to the browser; the deepest
 # wait needs well under 64 KB of saved stack.
 target_link_options(divotcraft PRIVATE
@@ -48,7 +51,7 @@ add_custom_target(site ALL
 # divotcraft-replay as WebAssembly under Node, on the real file system, for
 # the check that both builds play a round to the same files and state.
 file(GLOB WEB_REPLAY_SOURCES CONFIGURE_DEPENDS
-  tools/replay/*.cpp src/platform/headless/*.cpp ${WEB_DIR}/replay/*.cpp)
+  tools/replay/*.cpp src/replay/*.cpp src/platform/headless/*.cpp ${WEB_DIR}/replay/*.cpp)
 add_executable(divotcraft-replay ${WEB_REPLAY_SOURCES})
 target_link_libraries(divotcraft-replay PRIVATE divotcraft_game)
 target_link_options(divotcraft-replay PRIVATE -sNODERAWFS -sENVIRONMENT=node -sEXIT_RUNTIME)

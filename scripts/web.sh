@@ -2,7 +2,7 @@
 # Builds the browser site into build-web/site/ (any static server serves it,
 # e.g. python3 -m http.server -d build-web/site). Installs what is missing as
 # the other scripts do: the native build scrambles the course, Emscripten
-# builds the rest.
+# builds the rest. Arguments go to the Emscripten build's cmake.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 PACKAGES+=(emscripten)
@@ -15,6 +15,6 @@ cmake --build "$BUILD" --target courses
 
 WEB_BUILD="${DIVOTCRAFT_WEB_BUILD:-$ROOT/build-web}"
 emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DDIVOTCRAFT_COURSES="$BUILD/courses" >/dev/null
+  -DDIVOTCRAFT_COURSES="$BUILD/courses" "$@" >/dev/null
 cmake --build "$WEB_BUILD"
 echo "The site is in $WEB_BUILD/site"

@@ -1,5 +1,5 @@
 // divotcraft in the browser: the game on the web backend.
-#include "core/round.h"
+#include "game/round.h"
 #include "platform/web/web_platform.h"
 
 int main() {

@@ -10,7 +10,7 @@ command -v node >/dev/null || PACKAGES+=(nodejs)
 command -v npm >/dev/null || PACKAGES+=(npm)
 install_packages
 
-bash "$ROOT/scripts/web.sh"
+bash "$ROOT/scripts/web.sh" -DDIVOTCRAFT_WERROR=ON
 WEB_BUILD="${DIVOTCRAFT_WEB_BUILD:-$ROOT/build-web}"
 cd "$ROOT/tests/web"
 npm ci --no-audit --no-fund --loglevel=error

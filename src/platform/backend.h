@@ -1,8 +1,8 @@
 // The seam between the emulated machine and whatever shows it. A backend is a
 // table of hooks installed once at start-up; the window backend presents the
-// screen, reads the keyboard and paces the clock, the headless backend runs a
-// script, the web backend draws into a page. Only backends know SDL or the
-// browser.
+// screen, reads the keyboard and paces the clock, the headless backend counts
+// for a driver above the game, the web backend does the window's work in a
+// page. Only backends know SDL or the browser.
 #pragma once
 
 #include <cstdint>

@@ -1,23 +1,38 @@
-// Browser key events as the PC keyboard: KeyboardEvent.code names a key by
-// its place on the keyboard, which is what the PC's scan codes name too.
-// Pure functions, so the mapping reads as a table and tests run natively.
+// The browser's keys: which PC key a KeyboardEvent stands for, and how key
+// events become the game's key codes through the PC keyboard table, as the
+// window's do. KeyboardEvent.code names a key by its place on the keyboard,
+// as the PC's scan codes do; KeyboardEvent.key is what the layout types.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-// Modifier bits of a key event, as the page passes them.
+#include "platform/pc_keyboard.h"
+
+// Modifier and lock bits of a key event, as the page passes them.
 inline constexpr unsigned kDomShift = 1;
 inline constexpr unsigned kDomCtrl = 2;
 inline constexpr unsigned kDomAlt = 4;
+inline constexpr unsigned kDomNumLock = 8;
+inline constexpr unsigned kDomCapsLock = 16;
+inline constexpr unsigned kDomAltGraph = 32;
 
-// The PC scan code of the key at KeyboardEvent.code (set 1, as the BIOS
-// reports it); nothing for keys the PC keyboard did not have.
-std::optional<uint8_t> pc_scan_code(std::string_view code);
+// The PC key pressed, with the event's modifiers and lock states; nothing for
+// keys the PC keyboard did not have. A letter is the one the layout types on
+// the key, so Ctrl and Alt combinations follow the letters the player sees.
+std::optional<PcKeyPress> pc_press_for_dom(std::string_view code, std::string_view key,
+                                           unsigned modifiers);
 
-// The game's code for a key event: a printable character the layout typed
-// (KeyboardEvent.key of one ASCII character, without Ctrl or Alt), else the
-// code of the key itself. Nothing for keys that give the game no code.
-std::optional<uint8_t> dom_key_code(std::string_view code, std::string_view key,
-                                    unsigned modifiers);
+// Characters come from what the layout types, everything else from the PC
+// table, so that `+`, `?` and the like work on every layout.
+class DomKeyboard {
+ public:
+  // A key went down: the code to deliver, if any.
+  std::optional<uint8_t> key_down(std::string_view code, std::string_view key, unsigned modifiers);
+  // A key went up: releasing Alt delivers a code typed on the keypad.
+  std::optional<uint8_t> key_up(std::string_view code, unsigned modifiers);
+
+ private:
+  PcKeyboard keyboard_;
+};

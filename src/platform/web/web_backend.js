@@ -13,7 +13,9 @@
   // tab and window keys (some of which no page can take anyway).
   const BROWSER_KEYS = new Set(['F5', 'F11', 'F12']);
   const BROWSER_CTRL_KEYS = new Set(['KeyR', 'KeyW', 'KeyT', 'KeyN', 'Tab']);
-  const SHIFT = 1, CTRL = 2, ALT = 4;
+  // Event bits, as dom_keys.h and web_platform.cpp read them.
+  const SHIFT = 1, CTRL = 2, ALT = 4, NUM_LOCK = 8, CAPS_LOCK = 16, ALT_GRAPH = 32;
+  const RELEASED = 256;
 
   const params = new URLSearchParams(location.search);
   // Test only: the retrace clock runs this many times faster (0: as fast as
@@ -73,12 +75,23 @@
     event.preventDefault();
     startAudio();
     if (keys.length === MAX_QUEUED_KEYS) return;
-    keys.push({
-      code: event.code,
-      key: event.key,
-      modifiers: (event.shiftKey ? SHIFT : 0) | (event.ctrlKey ? CTRL : 0) |
-          (event.altKey ? ALT : 0),
-    });
+    keys.push({code: event.code, key: event.key, bits: eventBits(event)});
+  }
+
+  function eventBits(event) {
+    const state = (name) => event.getModifierState && event.getModifierState(name);
+    return (event.shiftKey ? SHIFT : 0) | (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0) |
+        (state('NumLock') ? NUM_LOCK : 0) | (state('CapsLock') ? CAPS_LOCK : 0) |
+        (state('AltGraph') ? ALT_GRAPH : 0);
+  }
+
+  // Releasing Alt ends a character code typed on the keypad.
+  function onKeyUp(event) {
+    if (event.code !== 'AltLeft' && event.code !== 'AltRight') return;
+    event.preventDefault();
+    if (keys.length < MAX_QUEUED_KEYS) {
+      keys.push({code: event.code, key: '', bits: eventBits(event) | RELEASED});
+    }
   }
 
   function toggleFullscreen() {
@@ -267,6 +280,7 @@
 
   function ended() {
     document.removeEventListener('keydown', onKeyDown);
+    document.removeEventListener('keyup', onKeyUp);
     if (audio && audio !== 'none') audio.close();
     audio = 'none';
     speakerPort = null;
@@ -289,6 +303,7 @@
 
   Module['preRun'] = [].concat(Module['preRun'] || [], mountStorage);
   document.addEventListener('keydown', onKeyDown);
+  document.addEventListener('keyup', onKeyUp);
   document.addEventListener('pointerdown', startAudio);
   document.addEventListener('visibilitychange', onVisibility);
   window.addEventListener('pagehide', store);

@@ -30,7 +30,7 @@ EM_JS(int, web_take_key, (char* code, int code_size, char* key, int key_size), {
   if (!event) return -1;
   stringToUTF8(event.code, code, code_size);
   stringToUTF8(event.key, key, key_size);
-  return event.modifiers;
+  return event.bits;
 });
 EM_JS(void, web_waiting, (bool waiting), { Module.divotcraftWeb.setWaiting(waiting); });
 EM_JS(void, web_speaker, (double frame, bool on, int divisor),
@@ -40,10 +40,12 @@ EM_JS(void, web_ended, (), { Module.divotcraftWeb.ended(); });
 
 constexpr double kTicksPerMillisecond = 1000.0;  // the clock counts microseconds
 constexpr int kKeyNameBytes = 32;
+constexpr int kKeyReleased = 1 << 8;  // beside the modifier bits of dom_keys.h
 constexpr int kPathBytes = 64;
 constexpr mode_t kFileCreationMask = 022;
 
 struct WebState {
+  DomKeyboard keyboard;
   std::optional<FrameClock> clock;  // none: run as fast as the browser allows
   double speed = 1.0;
   int empty_polls = 0;
@@ -78,10 +80,11 @@ void present() {
 void take_keys() {
   char code[kKeyNameBytes];
   char key[kKeyNameBytes];
-  for (int modifiers; (modifiers = web_take_key(code, sizeof code, key, sizeof key)) >= 0;) {
-    if (const auto game_code = dom_key_code(code, key, static_cast<unsigned>(modifiers))) {
-      push_key(*game_code);
-    }
+  for (int event; (event = web_take_key(code, sizeof code, key, sizeof key)) >= 0;) {
+    const auto modifiers = static_cast<unsigned>(event & ~kKeyReleased);
+    const auto game_code = (event & kKeyReleased) ? web.keyboard.key_up(code, modifiers)
+                                                  : web.keyboard.key_down(code, key, modifiers);
+    if (game_code) push_key(*game_code);
   }
 }
 

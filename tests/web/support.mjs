@@ -9,8 +9,8 @@ import path from 'node:path';
 
 import {chromium} from 'playwright-core';
 
-export const SITE = process.env.DIVOTCRAFT_SITE;
-export const NATIVE_BUILD = process.env.DIVOTCRAFT_BUILD;
+export const SITE = process.env.DIVOTCRAFT_SITE && path.resolve(process.env.DIVOTCRAFT_SITE);
+export const NATIVE_BUILD = process.env.DIVOTCRAFT_BUILD && path.resolve(process.env.DIVOTCRAFT_BUILD);
 const CHROMIUM = process.env.DIVOTCRAFT_CHROMIUM || '/usr/bin/chromium';
 if (!SITE || !NATIVE_BUILD) {
   throw new Error('set DIVOTCRAFT_SITE (the built site) and DIVOTCRAFT_BUILD (a native build)');

@@ -59,7 +59,9 @@ export async function openGame(context, url, {speed = 0} = {}) {
   page.on('pageerror', (error) => errors.push(error));
   page.errors = errors;
   await page.goto(`${url}?speed=${speed}`);
-  await page.waitForFunction(() => window.Module && Module.divotcraftWeb);
+  // The first frame comes from the game, so its files are loaded by then.
+  await page.waitForFunction(() => window.Module && Module.divotcraftWeb &&
+                                   Module.divotcraftWeb.firstFrame > 0);
   return page;
 }
 

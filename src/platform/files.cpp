@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/machine.h"
+
 std::string host_file_name(std::string_view dos_name) {
   std::string name;
   name.reserve(dos_name.size());

@@ -20,7 +20,8 @@
   const params = new URLSearchParams(location.search);
   // Test only: the retrace clock runs this many times faster (0: as fast as
   // the browser allows); the game sees the same retraces, only sooner.
-  const speed = Number(params.get('speed') ?? '1');
+  const requested = Number.parseInt(params.get('speed') ?? '1', 10);
+  const speed = requested >= 0 ? requested : 1;
 
   const noted = new Set();
   function note(text) {

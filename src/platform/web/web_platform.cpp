@@ -17,7 +17,7 @@
 namespace {
 
 // The page half of the backend (web_backend.js) lives in Module.divotcraftWeb.
-EM_JS(double, web_clock_speed, (), { return Module.divotcraftWeb.speed; });
+EM_JS(int, web_clock_speed, (), { return Module.divotcraftWeb.speed; });
 EM_JS(void, web_home, (char* path, int size),
       { stringToUTF8(Module.divotcraftWeb.home, path, size); });
 EM_ASYNC_JS(void, web_sleep, (double milliseconds),
@@ -38,7 +38,8 @@ EM_JS(void, web_speaker, (double frame, bool on, int divisor),
 EM_ASYNC_JS(void, web_store, (), { await Module.divotcraftWeb.store(); });
 EM_JS(void, web_ended, (), { Module.divotcraftWeb.ended(); });
 
-constexpr double kTicksPerMillisecond = 1000.0;  // the clock counts microseconds
+constexpr uint64_t kTicksPerSecond = 1'000'000;  // the clock counts microseconds
+constexpr double kTicksPerMillisecond = 1000.0;
 constexpr int kKeyNameBytes = 32;
 constexpr int kKeyReleased = 1 << 8;  // beside the modifier bits of dom_keys.h
 constexpr int kPathBytes = 64;
@@ -47,7 +48,6 @@ constexpr mode_t kFileCreationMask = 022;
 struct WebState {
   DomKeyboard keyboard;
   std::optional<FrameClock> clock;  // none: run as fast as the browser allows
-  double speed = 1.0;
   int empty_polls = 0;
   bool waiting = false;
   std::array<uint32_t, kMaxImagePixels> pixels{};
@@ -58,7 +58,7 @@ struct WebState {
 WebState web;
 
 uint64_t clock_ticks() {
-  return static_cast<uint64_t>(emscripten_get_now() * kTicksPerMillisecond * web.speed);
+  return static_cast<uint64_t>(emscripten_get_now() * kTicksPerMillisecond);
 }
 
 // Each pixel 0xRRGGBB becomes the bytes R, G, B, 255 that a canvas takes.
@@ -104,8 +104,7 @@ void on_retrace(bool poll_rule) {
   present();
   double milliseconds = 0;
   if (web.clock) {
-    milliseconds =
-        static_cast<double>(web.clock->next(clock_ticks())) / (kTicksPerMillisecond * web.speed);
+    milliseconds = static_cast<double>(web.clock->next(clock_ticks())) / kTicksPerMillisecond;
   }
   web_sleep(milliseconds);
   take_keys();
@@ -138,9 +137,8 @@ void start_web_platform() {
   char home[kPathBytes];
   web_home(home, sizeof home);
   ::chdir(home);
-  web.speed = web_clock_speed();
-  if (web.speed > 0)
-    web.clock.emplace(static_cast<uint64_t>(1000 * kTicksPerMillisecond), clock_ticks());
+  const int speed = web_clock_speed();
+  if (speed > 0) web.clock.emplace(kTicksPerSecond, clock_ticks(), speed);
   install_backend(&kWebBackend);
 }
 

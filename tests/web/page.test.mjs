@@ -185,3 +185,54 @@ test('without storage the game still plays and says once that scores are not kep
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('sound starts with the first key, and the worklet plays the speaker', async () => {
+  const context = await browser.newContext();
+  const page = await openGame(context, server.url);
+  assert.equal(await page.evaluate(() => Module.divotcraftWeb.sound), 'waiting for a key');
+  await page.keyboard.press('x');
+  await page.waitForFunction(() => Module.divotcraftWeb.sound === 'running');
+
+  // The site's own worklet and synthesiser: a divisor of 1193 is a 1 kHz tone.
+  const heard = await page.evaluate(async () => {
+    const audio = new AudioContext({sampleRate: 48000});
+    await audio.audioWorklet.addModule('speaker-worklet.js');
+    const wasm = await (await fetch('speaker.wasm')).arrayBuffer();
+    const speaker = new AudioWorkletNode(audio, 'divotcraft-speaker',
+                                         {numberOfInputs: 0, outputChannelCount: [1],
+                                          processorOptions: {wasm}});
+    const analyser = new AnalyserNode(audio, {fftSize: 2048});
+    speaker.connect(analyser);
+    analyser.connect(audio.destination);
+    speaker.port.postMessage([0, 1, 1193]);
+    await new Promise((done) => setTimeout(done, 400));
+    const samples = new Float32Array(analyser.fftSize);
+    analyser.getFloatTimeDomainData(samples);
+    let crossings = 0;
+    let peak = 0;
+    for (let i = 1; i < samples.length; ++i) {
+      if ((samples[i - 1] < 0) !== (samples[i] < 0)) ++crossings;
+      peak = Math.max(peak, Math.abs(samples[i]));
+    }
+    await audio.close();
+    return {crossings, peak, seconds: samples.length / 48000};
+  });
+  const hertz = heard.crossings / 2 / heard.seconds;
+  assert.ok(Math.abs(hertz - 1000) < 50, `${hertz} Hz`);
+  assert.ok(heard.peak > 0.1 && heard.peak < 0.5, `peak ${heard.peak}`);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('away from this computer over plain http the game plays silently and says so', async () => {
+  const remote = await launchBrowser(['--host-resolver-rules=MAP divotcraft.test 127.0.0.1']);
+  const context = await remote.newContext();
+  const url = server.url.replace('localhost', 'divotcraft.test');
+  const page = await openGame(context, url);
+  await walk(page, ['Space']);
+  assert.equal(await page.evaluate(() => window.isSecureContext), false);
+  assert.equal(await page.evaluate(() => Module.divotcraftWeb.sound), 'off');
+  assert.match(await page.textContent('#notes'), /plays silently/);
+  assert.deepEqual(page.errors, []);
+  await remote.close();
+});

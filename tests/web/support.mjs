@@ -45,9 +45,9 @@ export async function serveSite() {
   };
 }
 
-export function launchBrowser() {
+export function launchBrowser(extraArgs = []) {
   // Chromium's sandbox cannot start as root; as any other user it stays on.
-  const args = ['--disable-dev-shm-usage'];
+  const args = ['--disable-dev-shm-usage', ...extraArgs];
   if (process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({executablePath: CHROMIUM, headless: true, args});
 }

@@ -135,6 +135,10 @@
         outputChannelCount: [1],
         processorOptions: {wasm},
       });
+      node.onprocessorerror = () => {
+        speakerPort = null;
+        note('The sound stopped: the game plays on silently.');
+      };
       node.connect(context.destination);
       speakerPort = node.port;
       if (document.hidden) context.suspend();
@@ -297,6 +301,11 @@
     firstFrame: 0,
     get waiting() { return waiting; },
     get kept() { return kept; },
+    // 'running' while the speaker sounds through the page, else why not.
+    get sound() {
+      if (speakerPort) return audio.state;
+      return audio === 'none' ? 'off' : audio ? 'starting' : 'waiting for a key';
+    },
     sleep, show, speaker, store, setWaiting, ended, readFile, writeFile, toggleFullscreen,
     takeKey: () => keys.shift(),
     lockScores, unlockScores,

@@ -129,6 +129,14 @@ test('a reload keeps the players and the leader board', async () => {
   const context = await browser.newContext();
   let page = await openGame(context, server.url);
   await walk(page, browserKeys(TO_FIRST_TEE));
+  // The page's link downloads the order form the game wrote.
+  const nativeSetup = gameDirectory();
+  nativeReplay(nativeSetup, walkScript(browserKeys(TO_FIRST_TEE), replayKeys(TO_FIRST_TEE)));
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#order')]);
+  assert.equal(download.suggestedFilename(), 'ORDER.FRM');
+  assert.deepEqual(fs.readFileSync(await download.path()),
+                   fs.readFileSync(path.join(nativeSetup, 'ORDER.FRM')));
+
   await page.evaluate((bytes) => Module.divotcraftWeb.writeFile('SCORE.LK', new Uint8Array(bytes)),
                       Array.from(board));
   await page.close();
@@ -235,4 +243,29 @@ test('away from this computer over plain http the game plays silently and says s
   assert.match(await page.textContent('#notes'), /plays silently/);
   assert.deepEqual(page.errors, []);
   await remote.close();
+});
+
+test('the browser keeps its own keys; every other key goes to the game', async () => {
+  const context = await browser.newContext();
+  const page = await openGame(context, server.url);
+  const taken = await page.evaluate(() => {
+    const keys = [
+      ['F5'], ['F11'], ['F12'], ['KeyR', 'ctrl'], ['KeyW', 'ctrl'], ['KeyT', 'ctrl'],
+      ['KeyN', 'ctrl'], ['Tab', 'ctrl'], ['KeyA'], ['KeyA', 'ctrl'], ['Tab'], ['F1'],
+      ['F10', 'alt'], ['Escape'], ['ArrowUp'],
+    ];
+    return keys.map(([code, modifier]) => {
+      const event = new KeyboardEvent('keydown', {
+        code, key: code, cancelable: true, ctrlKey: modifier === 'ctrl', altKey: modifier === 'alt',
+      });
+      document.dispatchEvent(event);
+      return `${modifier ? modifier + '+' : ''}${code} ${event.defaultPrevented ? 'game' : 'browser'}`;
+    });
+  });
+  assert.deepEqual(taken, [
+    'F5 browser', 'F11 browser', 'F12 browser', 'ctrl+KeyR browser', 'ctrl+KeyW browser',
+    'ctrl+KeyT browser', 'ctrl+KeyN browser', 'ctrl+Tab browser', 'KeyA game', 'ctrl+KeyA game',
+    'Tab game', 'F1 game', 'alt+F10 game', 'Escape game', 'ArrowUp game',
+  ]);
+  await context.close();
 });

@@ -205,6 +205,7 @@ void close_hole_when_due() {
 }
 
 void run_game() {
+  remove_stale_temporary_files();
   set_start_values();
   build_font();
   // A closed window ends the game at once, but still through the console exit.

@@ -55,4 +55,6 @@ std::string player_setups_text(int16_t count) {
   return text;
 }
 
-void save_player_setups(int16_t count) { write_text_file(kSetupFile, player_setups_text(count)); }
+void save_player_setups(int16_t count) {
+  write_text_file(kSetupFile, player_setups_text(count), WriteCheck::ReadableAndWritable);
+}

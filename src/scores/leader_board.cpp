@@ -20,20 +20,26 @@ std::optional<LeaderBoard> read_board() {
   return contents.board;
 }
 
+// Another game in the same directory may finish its round at the same time:
+// the board is read, entered and written under a lock, so neither round is lost.
+std::optional<LeaderBoard> enter_round() {
+  const FileLock lock(kScoreFileName);
+  LeaderBoard board = read_board().value_or(LeaderBoard{});
+  for (int16_t i = 0; i < game.player_count && i < kMaxPlayers; ++i) {
+    enter_result(board, entry_for_player(players[i], game.current_hole_file));
+  }
+  // Every result of a complete round counts all its holes, whatever the
+  // stored board said it played.
+  const std::string text = format_score_file(board, kHoles, game.SoundOptions, game.TreeStyle);
+  if (!write_text_file(kScoreFileName, text, WriteCheck::ReadableAndWritable)) {
+    return std::nullopt;
+  }
+  return board;
+}
+
 }  // namespace
 
 void update_leader_board(LeaderBoardMode mode) {
-  const auto stored = read_board();
-  if (!stored && mode == LeaderBoardMode::ShowOnly) return;
-  LeaderBoard board = stored.value_or(LeaderBoard{});
-  if (mode == LeaderBoardMode::EndOfRound) {
-    for (int16_t i = 0; i < game.player_count && i < kMaxPlayers; ++i) {
-      enter_result(board, entry_for_player(players[i], game.current_hole_file));
-    }
-    // Every result of a complete round counts all its holes, whatever the
-    // stored board said it played.
-    const std::string text = format_score_file(board, kHoles, game.SoundOptions, game.TreeStyle);
-    if (!write_text_file(kScoreFileName, text)) return;
-  }
-  show_leader_board(board);
+  const auto board = mode == LeaderBoardMode::EndOfRound ? enter_round() : read_board();
+  if (board) show_leader_board(*board);
 }

@@ -36,9 +36,15 @@ int convert(const char* command, int argc, char** argv,
     std::cerr << "usage: divotcraft-holes " << command << " FILE [-o OUT]\n";
     return 2;
   }
-  const auto bytes = read_tool_file(paths.in);
+  // One byte past the limit tells a file the game would cut from one it reads whole.
+  const auto bytes = read_tool_file(paths.in, kMaxFileBytes + 1);
   if (!bytes) {
     std::cerr << paths.in << ": cannot be read\n";
+    return 1;
+  }
+  if (bytes->size() > kMaxFileBytes) {
+    std::cerr << paths.in << ": larger than " << kMaxFileBytes
+              << " bytes (1 MiB), the most the game reads of a file\n";
     return 1;
   }
   const ScrambledText result = transform(*bytes);

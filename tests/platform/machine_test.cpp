@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/keys.h"
 #include "support/machine_fixture.h"
+#include "support/ordinary_user.h"
 #include "support/replay_run.h"
 #include "support/scratch_fixture.h"
 
@@ -119,9 +120,10 @@ TEST_F(Files, NamesAreOneFileWhateverTheirCase) {
 
 TEST_F(Files, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   ASSERT_TRUE(write_text_file("SETUP.LK", "player1 0\n"));
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  hand_to_ordinary_user(dir_);
   ::chmod(dir_.path().c_str(), 0555);
-  EXPECT_FALSE(write_text_file("SETUP.LK", "other 4\n"));
+  EXPECT_EQ(run_as_ordinary_user([] { return write_text_file("SETUP.LK", "other 4\n") ? 1 : 0; }),
+            0);
   ::chmod(dir_.path().c_str(), 0755);
   EXPECT_EQ(dir_.read("SETUP.LK"), "player1 0\n");
   int entries = 0;

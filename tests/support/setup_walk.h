@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/machine_fixture.h"
+#include "support/ordinary_user.h"
 #include "support/replay_run.h"
 #include "support/title_script.h"
 
@@ -56,6 +57,12 @@ class SetupScreens : public FreshMachine {
  protected:
   ReplayResult run(const SetupWalk& walk) {
     ReplayResult result = run_replay_script(dir_, walk.script());
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result;
+  }
+  // The same as an ordinary user, to whom the directory is handed.
+  ReplayResult run_as_user(const SetupWalk& walk) {
+    ReplayResult result = run_replay_as_user(dir_, walk.script());
     EXPECT_EQ(result.status, 0) << result.err;
     return result;
   }

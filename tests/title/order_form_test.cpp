@@ -91,11 +91,11 @@ TEST_F(SetupFiles, UnwritableFilesLetTheGameGoOn) {
 }
 
 TEST_F(SetupFiles, ReadOnlyDirectoryKeepsTheOldFiles) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   dir_.write("SETUP.LK", "ann 4\n");
   dir_.write("ORDER.FRM", "old form\n");
+  hand_to_ordinary_user(dir_);
   ::chmod(dir_.path().c_str(), 0555);
-  const ReplayResult result = run(completed_setup());
+  const ReplayResult result = run_as_user(completed_setup());
   ::chmod(dir_.path().c_str(), 0755);
   EXPECT_NE(result.out.find("Use the file ORDER.FRM"), std::string::npos);
   EXPECT_EQ(dir_.read("SETUP.LK"), "ann 4\n");

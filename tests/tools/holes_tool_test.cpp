@@ -69,6 +69,31 @@ TEST(HolesTool, ScrambleRefusesWhatTheGameCouldNotRead) {
   }
 }
 
+// The game reads at most 1 MiB of a file: a source of exactly that converts, a
+// larger one is refused rather than cut.
+TEST(HolesTool, ConversionsRefuseInputTheGameWouldCut) {
+  ScratchDir dir;
+  const std::string line = "; " + std::string(61, 'x') + "\n";  // 64 bytes
+  constexpr size_t kMiB = 1 << 20;
+  for (const auto& [size, fits] : {std::pair{kMiB, true}, {2 * kMiB, false}, {kMiB + 1, false}}) {
+    std::string text;
+    while (text.size() < size) text += line;
+    text.resize(size);
+    dir.write("plain.txt", text);
+    const ReplayResult result =
+        holes({"scramble", (dir / "plain.txt").string(), "-o", (dir / "OUT.1").string()});
+    EXPECT_EQ(result.status, fits ? 0 : 1) << size << ": " << result.err;
+    EXPECT_EQ(dir.exists("OUT.1"), fits) << size;
+    if (!fits) {
+      EXPECT_NE(result.err.find("larger than 1048576 bytes"), std::string::npos) << result.err;
+      const ReplayResult back = holes({"unscramble", (dir / "plain.txt").string()});
+      EXPECT_EQ(back.status, 1);
+      EXPECT_NE(back.err.find("larger than 1048576 bytes"), std::string::npos) << back.err;
+    }
+    fs::remove(dir / "OUT.1");
+  }
+}
+
 TEST(HolesTool, WrongUsageExitsTwo) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {},

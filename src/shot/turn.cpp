@@ -27,14 +27,14 @@ constexpr double kGreenRange = 302.5;
 
 struct LevelSettings {
   int16_t swing_speed;
-  float skill;
+  double skill;  // a decimal factor, exact until the product is stored
   float slice_divisor;
 };
 
 // Indexed by level = 3 x speed class + slice level; other values play as the last.
 constexpr LevelSettings kLevels[] = {
-    {1, 0.88f, 30}, {1, 0.89f, 20}, {1, 0.90f, 14}, {2, 0.93f, 30}, {2, 0.94f, 20},
-    {2, 0.95f, 14}, {3, 0.98f, 30}, {3, 0.99f, 20}, {3, 1.0f, 14},
+    {1, 0.88, 30}, {1, 0.89, 20}, {1, 0.90, 14}, {2, 0.93, 30}, {2, 0.94, 20},
+    {2, 0.95, 14}, {3, 0.98, 30}, {3, 0.99, 20}, {3, 1.0, 14},
 };
 constexpr int16_t kLevelCount = static_cast<int16_t>(std::size(kLevels));
 
@@ -49,7 +49,7 @@ void apply_level() {
   const int16_t level = current_player_record().level;
   const LevelSettings& s = kLevels[level >= 0 && level < kLevelCount ? level : kLevelCount - 1];
   game.swing_speed = s.swing_speed;
-  game.power_factor = static_cast<float>(static_cast<double>(s.skill) * game.lie_factor);
+  game.power_factor = static_cast<float>(s.skill * game.lie_factor);
   game.slice_divisor = s.slice_divisor;
 }
 

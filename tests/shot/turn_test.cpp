@@ -96,17 +96,18 @@ TEST_F(Turn, LevelSetsMeterSpeedSkillAndSlice) {
     float lie_factor;
     int16_t speed;
     float power_factor, slice;
-  } cases[] = {
-      {0, 1.0f, 1, 0.88f, 30},        {1, 0.9f, 1, 0.89f * 0.9f, 20}, {2, 1.0f, 1, 0.90f, 14},
-      {3, 0.8f, 2, 0.93f * 0.8f, 30}, {4, 1.0f, 2, 0.94f, 20},        {5, 1.0f, 2, 0.95f, 14},
-      {6, 1.0f, 3, 0.98f, 30},        {7, 1.0f, 3, 0.99f, 20},        {8, 0.9f, 3, 0.9f, 14},
-      {9, 1.0f, 3, 1.0f, 14},         {-1, 1.0f, 3, 1.0f, 14}};
+  } cases[] = {// The decimal skill times the stored lie, narrowed once: 0.89 x 0.9 is the
+               // float nearest 0.801 (0.800999999), not 0.800999939 from a narrowed 0.89.
+               {0, 1.0f, 1, 0.88f, 30},  {1, 0.9f, 1, 0.801f, 20}, {2, 1.0f, 1, 0.90f, 14},
+               {3, 0.8f, 2, 0.744f, 30}, {4, 1.0f, 2, 0.94f, 20},  {5, 1.0f, 2, 0.95f, 14},
+               {6, 1.0f, 3, 0.98f, 30},  {7, 1.0f, 3, 0.99f, 20},  {8, 0.9f, 3, 0.9f, 14},
+               {9, 1.0f, 3, 1.0f, 14},   {-1, 1.0f, 3, 1.0f, 14}};
   for (const auto& c : cases) {
     players[0].level = c.level;
     game.lie_factor = c.lie_factor;
     play({});
     EXPECT_EQ(game.swing_speed, c.speed) << c.level;
-    EXPECT_FLOAT_EQ(game.power_factor, c.power_factor) << c.level;
+    EXPECT_EQ(game.power_factor, c.power_factor) << c.level;
     EXPECT_FLOAT_EQ(game.slice_divisor, c.slice) << c.level;
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/frame_clock.h"
 #include "platform/platform.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/speaker_output.h"
@@ -66,7 +67,10 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {
   video_ = std::move(video);
   // Faster than real time the speaker's tones would shrink to clicks.
   if (!options_.mute && options_.speed == 1) {
-    speaker_ = std::make_unique<SpeakerOutput>(options_.volume);
+    {
+      const QuietStderr quiet;
+      speaker_ = std::make_unique<SpeakerOutput>(options_.volume);
+    }
     if (!speaker_->ok()) std::fprintf(stderr, "divotcraft: no sound: %s\n", SDL_GetError());
   }
   SDL_StartTextInput();

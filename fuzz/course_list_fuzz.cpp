@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/round.h"
 #include "fuzz_files.h"
+#include "game/round.h"
 #include "menus/course_select.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

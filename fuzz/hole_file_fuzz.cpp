@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/round.h"
 #include "course/hole_loader.h"
+#include "game/round.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reset_all_state();

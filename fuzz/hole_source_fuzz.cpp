@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/round.h"
 #include "course/hole_loader.h"
 #include "course/scrambler.h"
+#include "game/round.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view plain(reinterpret_cast<const char*>(data), size);

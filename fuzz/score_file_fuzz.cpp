@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/round.h"
+#include "game/round.h"
 #include "scores/score_file.h"
 
 namespace {

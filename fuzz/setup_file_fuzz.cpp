@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/game_state.h"
-#include "core/round.h"
 #include "fuzz_files.h"
+#include "game/round.h"
 #include "menus/level.h"
 #include "menus/setup_file.h"
+#include "state/game_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   enter_scratch_directory();

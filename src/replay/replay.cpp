@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/png/png_writer.h"
+#include "replay/printable.h"
 #include "replay/state_line.h"
 
 namespace {
@@ -19,6 +20,10 @@ namespace {
 struct ScriptError {
   std::string message;
 };
+
+// The machine's "no key" mark in the low byte of a peek: no keyboard sends it,
+// and a game handed it would wait for a key forever.
+constexpr uint8_t kNoKeyCode = 0xFF;
 
 struct KeyName {
   std::string_view name;
@@ -103,26 +108,30 @@ Next run_key(std::istringstream& words) {
   std::string token;
   while (words >> token) {
     const auto code = parse_key(token);
-    if (!code) fail("bad key '" + token + "'");
+    if (!code) fail("bad key '" + printable(token) + "'");
     push_key(*code);
   }
   return Next::Command;
 }
 
 Next run_type(std::istringstream& words) {
-  for (char c : rest_of_line(words)) push_key(static_cast<uint8_t>(c));
+  const std::string text = rest_of_line(words);
+  for (char c : text) {
+    if (static_cast<uint8_t>(c) == kNoKeyCode) fail("type: the byte 0xff is no key");
+  }
+  for (char c : text) push_key(static_cast<uint8_t>(c));
   return Next::Command;
 }
 
 Next run_shot(std::istringstream& words) {
   const std::string path = file_argument(words);
-  if (!write_screen_png(path)) fail("cannot write " + path);
+  if (!write_screen_png(path)) fail("cannot write " + printable(path));
   return Next::Command;
 }
 
 Next run_dump(std::istringstream& words) {
   const std::string path = file_argument(words);
-  if (!write_video_dump(path)) fail("cannot write " + path);
+  if (!write_video_dump(path)) fail("cannot write " + printable(path));
   return Next::Command;
 }
 
@@ -148,7 +157,7 @@ Next run_command(const std::string& line) {
   for (const Command& command : kCommands) {
     if (command.name == name) return command.run(words);
   }
-  fail("unknown command '" + name + "'");
+  fail("unknown command '" + printable(name) + "'");
 }
 
 // Reads and runs commands until one needs the game to run. When the script is
@@ -194,28 +203,27 @@ std::optional<uint8_t> parse_key(std::string_view token) {
   }
   const bool hex = token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
   const auto value = parse_number(hex ? token.substr(2) : token, hex ? 16 : 10);
-  // 0xFF is the machine's "no key" mark: no keyboard can send it.
-  if (!value || *value >= 0xFF) return std::nullopt;
+  if (!value || *value >= kNoKeyCode) return std::nullopt;
   return static_cast<uint8_t>(*value);
 }
 
 int run_replay(const ReplayOptions& options) {
   runner = Runner{};
   if (!open_script(options.script)) {
-    std::cerr << "replay: cannot read script " << options.script << '\n';
+    std::cerr << "replay: cannot read script " << printable(options.script) << '\n';
     return 2;
   }
   if (!options.sound_log.empty()) {
     runner.sound_log = std::make_unique<std::ofstream>(options.sound_log);
     if (!*runner.sound_log) {
-      std::cerr << "replay: cannot write sound log " << options.sound_log << '\n';
+      std::cerr << "replay: cannot write sound log " << printable(options.sound_log) << '\n';
       return 2;
     }
   }
   // The script and the log are named from where the tool was started; the
   // game, and the files the script names, live in the game's directory.
   if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
-    std::cerr << "replay: cannot enter directory " << options.dir << '\n';
+    std::cerr << "replay: cannot enter directory " << printable(options.dir) << '\n';
     return 2;
   }
   reset_all_state();

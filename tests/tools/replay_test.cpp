@@ -131,6 +131,38 @@ TEST(Replay, PassingTheFrameLimitExitsThree) {
   EXPECT_EQ(result.status, 3);
 }
 
+// The machine's "no key" byte cannot be typed: a game handed it would wait
+// for a key forever. Run under a time limit: before, this never ended.
+TEST(Replay, TypingTheNoKeyByteIsAScriptError) {
+  ScratchDir dir;
+  const ReplayResult result =
+      run_command({"timeout", "60", DIVOTCRAFT_REPLAY, "--dir", dir.path().string(), "-"},
+                  "idle\nstate\ntype ab\xff"
+                  "c\n");
+  EXPECT_EQ(result.status, 2) << result.err;
+  EXPECT_NE(result.err.find("replay: line 3: type: the byte 0xff is no key"), std::string::npos)
+      << result.err;
+}
+
+// Messages quote script text and file names with control bytes escaped, so a
+// script cannot drive the terminal.
+TEST(Replay, MessagesEscapeControlBytes) {
+  ScratchDir dir;
+  for (const auto& [script, shown] :
+       {std::pair{std::string("key \x1b[2Jboom\n"), std::string("bad key '\\x1b[2Jboom'")},
+        {"\x1b]0;title\x07\n", "unknown command '\\x1b]0;title\\x07'"},
+        {"dump no/such/dir\\\x9b"
+         "x\n",
+         "cannot write no/such/dir\\x5c\\x9bx"}}) {
+    const ReplayResult result = run_replay_script(dir, script);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find(shown), std::string::npos) << result.err;
+    for (char c : result.err) EXPECT_TRUE(c == '\n' || (c >= ' ' && c < 0x7F)) << int(c);
+  }
+  const ReplayResult missing = run_command({DIVOTCRAFT_REPLAY, "no\x1b[31mscript"});
+  EXPECT_EQ(missing.err, "replay: cannot read script no\\x1b[31mscript\n");
+}
+
 TEST(Replay, DumpAndShotWriteTheScreen) {
   ScratchDir dir;
   const ReplayResult result = run_replay_script(dir, "dump d.bin\nshot s.png\n");

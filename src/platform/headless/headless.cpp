@@ -10,11 +10,19 @@ namespace {
 
 enum class Waiting { Nothing, Frames, Idle };
 
+// A game lets a retrace pass at least every kPollsPerFrame empty polls, and
+// takes the keys it finds. One that polls on past this many without a retrace
+// (a key it never takes) is stalled: from then on every kPollsPerFrame polls
+// count as a frame toward the limit, so the limit still ends the run.
+constexpr uint64_t kPollsBeforeStall = 1000;
+
 struct Machine {
   HeadlessOptions options;
   Waiting waiting = Waiting::Nothing;
   uint64_t until_frame = 0;
   int idle_polls = 0;
+  uint64_t polls_since_retrace = 0;
+  uint64_t stalled_frames = 0;
   bool end_pending = false;
   bool waking = false;  // the driver is running: its own steps do not wake it
 };
@@ -28,9 +36,14 @@ void wake() {
   machine.waking = false;
 }
 
+bool past_frame_limit() {
+  return frame_count() + machine.stalled_frames > machine.options.max_frames;
+}
+
 void on_retrace(bool poll_rule) {
   if (machine.end_pending) throw ProgramEnd{0};
-  if (frame_count() > machine.options.max_frames) throw FrameLimit{};
+  machine.polls_since_retrace = 0;
+  if (past_frame_limit()) throw FrameLimit{};
   if (machine.waking) return;
   if (machine.waiting == Waiting::Frames && frame_count() >= machine.until_frame) {
     wake();
@@ -41,6 +54,11 @@ void on_retrace(bool poll_rule) {
 
 void on_peek(bool empty) {
   if (machine.end_pending) throw ProgramEnd{0};
+  if (++machine.polls_since_retrace > kPollsBeforeStall &&
+      machine.polls_since_retrace % kPollsPerFrame == 0) {
+    ++machine.stalled_frames;
+    if (past_frame_limit()) throw FrameLimit{};
+  }
   if (machine.waking || machine.waiting != Waiting::Idle) return;
   if (!empty) {
     machine.idle_polls = 0;

@@ -70,8 +70,10 @@ void shorter_flight() {
 }
 
 // The play view comes back from the back buffer; what changed since it was
-// drawn goes over it again.
+// drawn goes over it again, the scorecard too (a swing that left the ball
+// where it was counted a stroke on the screen only).
 void redraw_turn_lines() {
+  draw_scorecard();
   draw_club_name();
   draw_distance();
   draw_aim_marker();

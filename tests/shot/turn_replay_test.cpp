@@ -233,6 +233,20 @@ TEST_F(TurnReplay, RunOutSwingsCountAndThePlayerGoesOnWithoutARedraw) {
   }
 }
 
+// A swing that leaves the ball where it was counts a stroke on the screen but
+// not in the scene kept for restoring it: help and the map must not bring the
+// old scorecard back.
+TEST_F(TurnReplay, HelpAndTheMapKeepTheLatestScorecard) {
+  hole(kLongHole);
+  const ReplayResult r =
+      run("key space\nidle\ndump stroke.bin\nkey h\nidle\nkey x\nidle\n"
+          "dump after-help.bin\nkey o\nidle\nkey x\nidle\ndump after-map.bin\n"
+          "state\n");
+  EXPECT_EQ(field(r, 0, "strokes").substr(0, 2), "1,");
+  EXPECT_TRUE(same_screen(dump("after-help.bin"), dump("stroke.bin")));
+  EXPECT_TRUE(same_screen(dump("after-map.bin"), dump("stroke.bin")));
+}
+
 TEST_F(TurnReplay, OnTheGreenTheInsetFeetAndThePutter) {
   hole(kGreenHole);
   const ReplayResult r = run("state\ndump green.bin\n");

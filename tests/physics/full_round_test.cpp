@@ -11,16 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "physics/round_course.h"
 #include "support/replay_run.h"
 
 namespace {
 
-const std::string kRoundDir = std::string(DIVOTCRAFT_SOURCE_DIR) + "/tests/physics/round/";
-
-// The plain hole text of each hole number.
-const char* const kLayout[18] = {"short", "pond",  "short",  "short", "long",  "short",
-                                 "short", "short", "island", "short", "pond",  "short",
-                                 "short", "long",  "short",  "short", "short", "short"};
 constexpr int kIslandHole = 9;
 
 std::string read_file(const std::string& path) {
@@ -97,12 +92,7 @@ std::string tunes_heard(const std::string& sound_log) {
 
 TEST(FullRound, FromTheFirstTeeToTheLastCup) {
   ScratchDir dir;
-  for (int n = 1; n <= 18; ++n) {
-    const ReplayResult scrambled =
-        run_command({DIVOTCRAFT_HOLES, "scramble", kRoundDir + kLayout[n - 1] + ".txt", "-o",
-                     (dir / ("POMPANO." + std::to_string(n))).string()});
-    ASSERT_EQ(scrambled.status, 0) << scrambled.err;
-  }
+  stage_round_course(dir);
   const std::string script = read_file(kRoundDir + "round.txt");
   const ReplayResult result =
       run_replay_script(dir, script, {"--sound-log", (dir / "sound.log").string()});

@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "menus/setup_walk.h"
+#include "physics/round_course.h"
+#include "scores/board_screen.h"
 #include "scores/score_file.h"
 #include "support/ordinary_user.h"
 
@@ -20,11 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kRoundDir = std::string(DIVOTCRAFT_SOURCE_DIR) + "/tests/physics/round/";
-// The test course of the recorded round, hole by hole.
-const char* const kRoundLayout[18] = {"short", "pond",  "short",  "short", "long",  "short",
-                                      "short", "short", "island", "short", "pond",  "short",
-                                      "short", "long",  "short",  "short", "short", "short"};
 constexpr const char* kOneHole =
     "b 0 0\n"
     "h 0 3600\n"
@@ -51,18 +48,6 @@ mode_t mode_of(const fs::path& file) {
   return info.st_mode;
 }
 
-// A board of one stored round, as a SCORE.LK the player keeps.
-std::string stored_board() {
-  LeaderBoard board{};
-  board.count = 1;
-  LeaderBoardEntry& entry = board.entries[0];
-  std::strcpy(entry.name, "ann");
-  std::strcpy(entry.course, "POMPANO.18");
-  for (int16_t& strokes : entry.strokes) strokes = 4;
-  entry.total = 72;
-  return format_score_file(board, kHoles, 7, 0);
-}
-
 // Names in the directory other than the ones given.
 std::vector<std::string> other_entries(const fs::path& dir, const std::set<std::string>& known) {
   std::vector<std::string> others;
@@ -79,12 +64,6 @@ class GameFiles : public SetupScreens {
     const ReplayResult made =
         run_command({DIVOTCRAFT_HOLES, "scramble", plain, "-o", out.string()});
     ASSERT_EQ(made.status, 0) << made.err;
-  }
-  // The recorded round's course in the play directory.
-  void stage_round_course() {
-    for (int n = 1; n <= 18; ++n) {
-      scramble(kRoundDir + kRoundLayout[n - 1] + ".txt", dir_ / ("POMPANO." + std::to_string(n)));
-    }
   }
   ReplayResult run_with_limit(const std::string& script) {
     return run_command(
@@ -125,9 +104,9 @@ TEST_F(GameFiles, SpecialFilesCountAsMissing) {
 // A board the player cannot read, or may not write, is neither replaced nor
 // shown; a board the player may rewrite keeps its mode.
 TEST_F(GameFiles, AProtectedBoardIsKept) {
-  stage_round_course();
+  stage_round_course(dir_);
   const std::string script = read_file(kRoundDir + "round.txt");
-  const std::string stored = stored_board();
+  const std::string stored = stored_round_of_ann(7, 0);
   struct Case {
     mode_t mode;
     bool rewritten;
@@ -222,7 +201,7 @@ TEST_F(GameFiles, LeftoversOfKilledWritesGoAtStart) {
 // Games finishing their rounds into one directory at the same moment keep
 // every round on the board.
 TEST_F(GameFiles, RoundsFinishedTogetherAreAllKept) {
-  stage_round_course();
+  stage_round_course(dir_);
   fs::copy_file(kRoundDir + "round.txt", dir_ / "round.txt");
   constexpr int kGames = 4, kTrials = 3;
   for (int trial = 0; trial < kTrials; ++trial) {

@@ -28,15 +28,7 @@ TEST_F(BoardReplay, EscShowsTheStoredBoardWithoutWritingIt) {
                    (dir_ / "POMPANO/POMPANO.1").string()});
   ASSERT_EQ(made.status, 0) << made.err;
 
-  LeaderBoard board{};
-  board.count = 1;
-  LeaderBoardEntry& entry = board.entries[0];
-  std::strcpy(entry.name, "ann");
-  std::strcpy(entry.course, "POMPANO.18");
-  for (int16_t& strokes : entry.strokes) strokes = 4;
-  entry.total = 72;
-  entry.level = 0;
-  const std::string stored = format_score_file(board, kHoles, 7, kTreePine);
+  const std::string stored = stored_round_of_ann(7, kTreePine);
   dir_.write("SCORE.LK", stored);
 
   const ReplayResult result = run(SetupWalk()

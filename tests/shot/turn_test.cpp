@@ -10,6 +10,7 @@
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/view.h"
+#include "shot/scorecard.h"
 #include "shot/shot_pictures.h"
 #include "state/game_state.h"
 
@@ -112,9 +113,11 @@ TEST_F(Turn, LevelSetsMeterSpeedSkillAndSlice) {
   }
 }
 
-// The play view as last composed, with the turn's own lines drawn over it.
+// The play view as last composed, with the turn's own lines drawn over it:
+// the scorecard (its own tests show what it draws), club, distance, marker.
 Screen scene_with_turn_lines(const char* club_name, int marker_x) {
   return picture(screen_of(BackBuffer), [&] {
+    draw_scorecard();
     print_at(32, 192, "club:", 3, 2);
     print_at(80, 192, club_name, 3, 2);
     glyph_at(224, 192, kGlyphBlank, 3, 2);
@@ -131,14 +134,17 @@ TEST_F(Turn, HelpAndOverheadComeBackToTheSceneWithTheCurrentLines) {
   for (int i = 0; i < kBufferBytes; ++i) BackBuffer[i] = static_cast<uint8_t>(i * 7);
   copy_bytes(BackBuffer, 0, video_memory, 0, kScreenBytes);
   game.club = 0;
+  // Drawn before the turn, whose closing swing counts a stroke.
+  const Screen driver = scene_with_turn_lines("driver", 180);
+  const Screen wood = scene_with_turn_lines("2 wood", 180);
   // seen_before(i) is the screen when key i is pressed.
   play({kKeyRight, 'h', 'x', kKeyUp, 'o', 'x', '?', 'x', 'H', 'x'});
   EXPECT_TRUE(same_screen(seen_before(2), help_screen()));
-  EXPECT_TRUE(same_screen(seen_before(3), scene_with_turn_lines("driver", 180)));
-  EXPECT_TRUE(same_screen(seen_before(6), scene_with_turn_lines("2 wood", 180)));
+  EXPECT_TRUE(same_screen(seen_before(3), driver));
+  EXPECT_TRUE(same_screen(seen_before(6), wood));
   EXPECT_TRUE(same_screen(seen_before(7), help_screen()));
   EXPECT_TRUE(same_screen(seen_before(9), help_screen()));
-  EXPECT_TRUE(same_screen(seen_before(10), scene_with_turn_lines("2 wood", 180)));
+  EXPECT_TRUE(same_screen(seen_before(10), wood));
 }
 
 }  // namespace

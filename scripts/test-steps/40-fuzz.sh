@@ -11,7 +11,7 @@ for corpus in "$ROOT"/fuzz/corpus/*/; do
   name="$(basename "$corpus")"
   seeds=("$corpus"*)
   echo "$name: ${#seeds[@]} seeds"
-  "$FUZZ_BUILD/fuzz/${name}_fuzz" "${seeds[@]}" 2>"$FUZZ_BUILD/$name.log" || {
+  "$FUZZ_BUILD/fuzz/${name}_fuzz" "${seeds[@]}" >"$FUZZ_BUILD/$name.log" 2>&1 || {
     cat "$FUZZ_BUILD/$name.log" >&2
     exit 1
   }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "physics/round_course.h"
 #include "support/replay_run.h"
+#include "support/round_course.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <set>
 #include <sstream>
 
-#include "menus/setup_walk.h"
-#include "physics/round_course.h"
-#include "scores/board_screen.h"
 #include "scores/score_file.h"
 #include "support/ordinary_user.h"
+#include "support/round_course.h"
+#include "support/setup_walk.h"
+#include "support/stored_board.h"
 
 namespace fs = std::filesystem;
 

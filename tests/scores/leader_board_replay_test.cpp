@@ -7,6 +7,7 @@
 #include "scores/score_file.h"
 #include "state/game_state.h"
 #include "support/setup_walk.h"
+#include "support/stored_board.h"
 
 namespace {
 

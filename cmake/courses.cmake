@@ -31,4 +31,14 @@ foreach(course_dir IN LISTS COURSE_DIRECTORIES)
   endforeach()
 endforeach()
 
+# The demo round ships beside the courses: `divotcraft --demo` watches it.
+set(demo_script ${CMAKE_BINARY_DIR}/courses/demo.txt)
+add_custom_command(
+  OUTPUT ${demo_script}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/courses/pompano/demo.txt ${demo_script}
+  DEPENDS ${PROJECT_SOURCE_DIR}/courses/pompano/demo.txt
+  COMMENT "Copying the demo round"
+  VERBATIM)
+list(APPEND COURSE_FILES ${demo_script})
+
 add_custom_target(courses ALL DEPENDS ${COURSE_FILES})

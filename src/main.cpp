@@ -1,23 +1,30 @@
-// divotcraft: the game in a window.
+// divotcraft: the game in a window; or a round recorded as it is played, or
+// a recorded round watched.
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/command_line.h"
 #include "desktop/icon.h"
 #include "desktop/play_dir.h"
+#include "desktop/scratch_copy.h"
 #include "game/round.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
+#include "replay/recorder.h"
+#include "replay/replay.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kProgram = "divotcraft";
+constexpr const char* kDemoScript = "demo.txt";
 
 int bad_usage(const std::string& error) {
   std::cerr << kProgram << ": " << error << '\n' << usage_text(kProgram);
@@ -29,16 +36,34 @@ int fail(const std::string& error) {
   return 1;
 }
 
-int play(SdlPlatform& platform) {
-  const std::vector<uint32_t> icon = draw_logo_icon();
-  platform.set_icon(icon.data(), kIconSize, kIconSize);
+std::string recording_header() {
+  char when[32] = "";
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  if (gmtime_r(&now, &utc)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return std::string(kProgram) + " " + DIVOTCRAFT_VERSION + " recording, started " + when;
+}
+
+int play() {
   reset_all_state();
+  int status = 0;
   try {
     run_game();
   } catch (const ProgramEnd& end) {
-    return end.status;
+    status = end.status;
   }
-  return 0;
+  if (recording()) {
+    if (!save_recording()) std::cerr << kProgram << ": the recording could not be written\n";
+    stop_recording();
+  }
+  return status;
+}
+
+int play_recorded(SdlPlatform& platform, const fs::path& path) {
+  if (!start_recording(path.string(), recording_header()))
+    return fail("cannot write the recording " + path.string());
+  platform.set_key_observer(record_key);
+  return play();
 }
 
 }  // namespace
@@ -56,14 +81,33 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Files named on the command line are named from where the game started.
   const fs::path start = fs::current_path();
   line.window.screenshot_dir = start.string();
+  const std::optional<fs::path> share = find_share_dir(program_path(argv[0]));
+  std::string script = line.replay.empty() ? "" : (start / line.replay).string();
+  if (line.demo) {
+    if (!share) return fail("no demo round beside the program");
+    script = (*share / kDemoScript).string();
+  }
+  if (!script.empty() && !open_replay_script(script)) return fail("cannot read " + script);
+
   const PlayDir dir = choose_play_dir(line.dir, start);
-  const std::string problem = prepare_play_dir(dir, find_share_dir(program_path(argv[0])));
+  const std::string problem = prepare_play_dir(dir, share);
   if (!problem.empty()) return fail(problem);
-  if (::chdir(dir.path.c_str()) != 0) return fail("cannot enter " + dir.path.string());
+  std::optional<ScratchCopy> scratch;
+  if (!script.empty()) {
+    scratch.emplace(dir.path);
+    if (scratch->path().empty()) return fail(scratch->error());
+  }
+  const fs::path play_in = scratch ? scratch->path() : dir.path;
+  if (::chdir(play_in.c_str()) != 0) return fail("cannot enter " + play_in.string());
 
   SdlPlatform platform(line.window);
   if (!platform.ready()) return 1;
-  return play(platform);
+  const std::vector<uint32_t> icon = draw_logo_icon();
+  platform.set_icon(icon.data(), kIconSize, kIconSize);
+  if (!script.empty()) return drive_replay(UINT64_MAX, kProgram);
+  if (!line.record.empty()) return play_recorded(platform, start / line.record);
+  return play();
 }

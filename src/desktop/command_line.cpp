@@ -52,6 +52,13 @@ Error set_volume(CommandLine& line, std::string_view value) {
   return std::nullopt;
 }
 
+Error set_speed(CommandLine& line, std::string_view value) {
+  const auto speed = whole_number(value, 1, kMaximumSpeed);
+  if (!speed) return "--replay-speed is a number from 1 to 16";
+  line.window.speed = *speed;
+  return std::nullopt;
+}
+
 struct Option {
   std::string_view name;
   std::string_view value;  // what the value is called; empty for a switch
@@ -75,6 +82,13 @@ constexpr Option kOptions[] = {
     {"--volume", "0-100", "sound volume in percent (default 100)", set_volume},
     {"--dir", "DIR", "play in DIR (default: . or ~/.local/share/divotcraft)",
      [](CommandLine& l, std::string_view v) -> Error { return l.dir = v, std::nullopt; }},
+    {"--record", "FILE", "record the round as a replay script",
+     [](CommandLine& l, std::string_view v) -> Error { return l.record = v, std::nullopt; }},
+    {"--replay", "FILE", "watch a replay script (your own files are left alone)",
+     [](CommandLine& l, std::string_view v) -> Error { return l.replay = v, std::nullopt; }},
+    {"--replay-speed", "1-16", "watch that many times as fast (silent above 1)", set_speed},
+    {"--demo", "", "watch the demo round of POMPANO",
+     [](CommandLine& l, std::string_view) -> Error { return l.demo = true, std::nullopt; }},
 };
 
 const Option* find_option(std::string_view name) {
@@ -82,6 +96,14 @@ const Option* find_option(std::string_view name) {
     if (option.name == name) return &option;
   }
   return nullptr;
+}
+
+Error check_combination(const CommandLine& line) {
+  const bool watching = !line.replay.empty() || line.demo;
+  if (!line.replay.empty() && line.demo) return "--replay and --demo cannot be combined";
+  if (watching && !line.record.empty()) return "--record cannot be combined with watching";
+  if (line.window.speed != 1 && !watching) return "--replay-speed needs --replay or --demo";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -121,6 +143,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       return parsed;
     }
   }
+  if (const Error error = check_combination(parsed.line)) parsed.error = *error;
   return parsed;
 }
 

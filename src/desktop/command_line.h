@@ -8,7 +8,10 @@
 
 struct CommandLine {
   WindowOptions window;
-  std::string dir;  // the play directory; empty: chosen at start
+  std::string dir;     // the play directory; empty: chosen at start
+  std::string record;  // write the round as a replay script here
+  std::string replay;  // watch this replay script
+  bool demo = false;   // watch the demo round
   bool help = false;
   bool version = false;
 };

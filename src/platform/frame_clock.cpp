@@ -3,7 +3,9 @@
 namespace {
 
 constexpr uint64_t kFramesPerSecond = 60;
-// Further behind than this, the game resynchronises rather than rushing.
+// Further behind than this many sixtieths of a second, the game resynchronises
+// rather than rushing; in real time, so a faster clock is not restarted by
+// every stall of a drawn frame.
 constexpr uint64_t kMaxLagFrames = 4;
 
 }  // namespace
@@ -27,6 +29,6 @@ uint64_t FrameClock::next(uint64_t now) {
   ++frame_;
   const uint64_t deadline = due(frame_);
   if (now < deadline) return deadline - now;
-  if (now - deadline > kMaxLagFrames * frequency_ / frames_per_second_) restart(now);
+  if (now - deadline > kMaxLagFrames * frequency_ / kFramesPerSecond) restart(now);
   return 0;
 }

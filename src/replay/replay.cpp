@@ -3,15 +3,18 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "game/round.h"
-#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/png/png_writer.h"
+#include "platform/script_driver.h"
+#include "replay/base64.h"
 #include "replay/printable.h"
 #include "replay/state_line.h"
 
@@ -20,6 +23,8 @@ namespace {
 struct ScriptError {
   std::string message;
 };
+
+constexpr std::string_view kFileEnd = "end";
 
 // The machine's "no key" mark in the low byte of a peek: no keyboard sends it,
 // and a game handed it would wait for a key forever.
@@ -40,7 +45,6 @@ constexpr KeyName kKeyNames[] = {
 struct Runner {
   std::istream* script = nullptr;
   std::unique_ptr<std::ifstream> script_file;
-  std::unique_ptr<std::ofstream> sound_log;
   int line_number = 0;
   bool game_started = false;
 };
@@ -85,6 +89,51 @@ std::string file_argument(std::istringstream& words) {
   return path;
 }
 
+bool write_video_dump(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(video_memory), kScreenBytes);
+  return static_cast<bool>(out);
+}
+
+std::string game_file_argument(std::istringstream& words) {
+  if (runner.game_started) fail("files are put in place before the game starts");
+  std::string name, extra;
+  words >> name;
+  if (words >> extra) fail("one file name only");
+  const std::string upper = host_file_name(name);
+  for (const std::string_view game_file : kGameFiles) {
+    if (upper == game_file) return upper;
+  }
+  fail("'" + printable(name) + "' is not one of the game's files");
+}
+
+// The lines up to `end`: the file's bytes in base64.
+void put_file(std::istringstream& words) {
+  const std::string name = game_file_argument(words);
+  std::string encoded, line;
+  for (;;) {
+    if (!std::getline(*runner.script, line)) fail("file " + name + " has no end");
+    ++runner.line_number;
+    const size_t start = line.find_first_not_of(" \t\r");
+    const size_t stop = line.find_last_not_of(" \t\r");
+    const std::string_view data =
+        start == std::string::npos ? "" : std::string_view(line).substr(start, stop + 1 - start);
+    if (data == kFileEnd) break;
+    encoded += data;
+    if (encoded.size() / 4 * 3 > kMaxFileBytes) fail("file " + name + " is too large");
+  }
+  const auto bytes = decode_base64(encoded);
+  if (!bytes) fail("file " + name + " is not base64");
+  if (!write_text_file(name, *bytes)) fail("cannot write " + name);
+}
+
+void remove_file(std::istringstream& words) {
+  const std::string name = game_file_argument(words);
+  std::error_code error;
+  std::filesystem::remove(name, error);
+  if (error) fail("cannot remove " + name);
+}
+
 // What the script does after a command: read the next one at once, or let
 // the game run until what the command waits for has happened.
 enum class Next { Command, RunGame };
@@ -95,12 +144,12 @@ Next run_wait(std::istringstream& words) {
   const auto n = parse_number(count, 10);
   if (!n || words >> extra) fail("wait needs a count");
   if (*n == 0) return Next::Command;
-  headless_wait_frames(*n);
+  script_wait_frames(*n);
   return Next::RunGame;
 }
 
 Next run_idle(std::istringstream&) {
-  headless_wait_idle();
+  script_wait_idle();
   return Next::RunGame;
 }
 
@@ -140,14 +189,25 @@ Next run_state(std::istringstream&) {
   return Next::Command;
 }
 
+Next run_file(std::istringstream& words) {
+  put_file(words);
+  return Next::Command;
+}
+
+Next run_nofile(std::istringstream& words) {
+  remove_file(words);
+  return Next::Command;
+}
+
 struct Command {
   std::string_view name;
   Next (*run)(std::istringstream& words);  // words: the rest of the line
 };
 
 constexpr Command kCommands[] = {
-    {"wait", run_wait}, {"idle", run_idle}, {"key", run_key},     {"type", run_type},
-    {"shot", run_shot}, {"dump", run_dump}, {"state", run_state},
+    {"wait", run_wait},   {"idle", run_idle}, {"key", run_key},
+    {"type", run_type},   {"shot", run_shot}, {"dump", run_dump},
+    {"state", run_state}, {"file", run_file}, {"nofile", run_nofile},
 };
 
 Next run_command(const std::string& line) {
@@ -177,17 +237,7 @@ void advance() {
     fail("cannot read the script");
   }
   if (runner.game_started) throw ProgramEnd{0};
-  headless_end_at_next_step();
-}
-
-bool open_script(const std::string& path) {
-  if (path == "-") {
-    runner.script = &std::cin;
-    return true;
-  }
-  runner.script_file = std::make_unique<std::ifstream>(path);
-  runner.script = runner.script_file.get();
-  return static_cast<bool>(*runner.script_file);
+  script_end_at_next_step();
 }
 
 }  // namespace
@@ -207,44 +257,49 @@ std::optional<uint8_t> parse_key(std::string_view token) {
   return static_cast<uint8_t>(*value);
 }
 
-int run_replay(const ReplayOptions& options) {
+std::string key_token(uint8_t code) {
+  for (const KeyName& key : kKeyNames) {
+    if (key.code == code) return std::string(key.name);
+  }
+  if (code > ' ' && code < 0x7F) return std::string(1, static_cast<char>(code));
+  // In hex: a single decimal digit would read back as the digit's character.
+  char number[8];
+  std::snprintf(number, sizeof number, "0x%02X", code);
+  return number;
+}
+
+bool open_replay_script(const std::string& path) {
   runner = Runner{};
-  if (!open_script(options.script)) {
-    std::cerr << "replay: cannot read script " << printable(options.script) << '\n';
-    return 2;
+  if (path == "-") {
+    runner.script = &std::cin;
+    return true;
   }
-  if (!options.sound_log.empty()) {
-    runner.sound_log = std::make_unique<std::ofstream>(options.sound_log);
-    if (!*runner.sound_log) {
-      std::cerr << "replay: cannot write sound log " << printable(options.sound_log) << '\n';
-      return 2;
-    }
-  }
-  // The script and the log are named from where the tool was started; the
-  // game, and the files the script names, live in the game's directory.
-  if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
-    std::cerr << "replay: cannot enter directory " << printable(options.dir) << '\n';
-    return 2;
-  }
+  runner.script_file = std::make_unique<std::ifstream>(path);
+  runner.script = runner.script_file.get();
+  return static_cast<bool>(*runner.script_file);
+}
+
+int drive_replay(uint64_t max_frames, const std::string& who) {
   reset_all_state();
-  install_headless({advance, options.max_frames, runner.sound_log.get()});
+  const ScriptDriver driver{advance, max_frames};
+  install_script_driver(&driver);
   int status = 0;
   try {
     advance();
     runner.game_started = true;
     run_game();
-    std::cerr << "replay: game exited at frame " << frame_count() << '\n';
+    std::cerr << who << ": game exited at frame " << frame_count() << '\n';
   } catch (const ProgramEnd& end) {
-    std::cerr << "replay: script ended at frame " << frame_count() << '\n';
+    std::cerr << who << ": script ended at frame " << frame_count() << '\n';
     status = end.status;
   } catch (const ScriptError& error) {
-    std::cerr << "replay: " << error.message << '\n';
+    std::cerr << who << ": " << error.message << '\n';
     status = 2;
   } catch (const FrameLimit&) {
-    std::cerr << "replay: passed the frame limit of " << options.max_frames << " at frame "
+    std::cerr << who << ": passed the frame limit of " << max_frames << " at frame "
               << frame_count() << '\n';
     status = 3;
   }
-  remove_headless();
+  install_script_driver(nullptr);
   return status;
 }

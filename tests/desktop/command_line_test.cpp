@@ -32,6 +32,19 @@ TEST(CommandLine, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
   EXPECT_EQ(parsed.line.dir, "/tmp/golf club");
 }
 
+TEST(CommandLine, RecordingAndWatchingTakeTheirScripts) {
+  const ParsedCommandLine recorded = parse_command_line({"--record", "round.txt"});
+  ASSERT_EQ(recorded.error, "");
+  EXPECT_EQ(recorded.line.record, "round.txt");
+  const ParsedCommandLine watched = parse_command_line({"--replay=round.txt", "--replay-speed=16"});
+  ASSERT_EQ(watched.error, "");
+  EXPECT_EQ(watched.line.replay, "round.txt");
+  EXPECT_EQ(watched.line.window.speed, 16);
+  const ParsedCommandLine demo = parse_command_line({"--demo", "--replay-speed", "1"});
+  ASSERT_EQ(demo.error, "");
+  EXPECT_TRUE(demo.line.demo);
+}
+
 TEST(CommandLine, TheSmallestWindowAndTheLoudestVolumeAreAccepted) {
   const ParsedCommandLine parsed = parse_command_line({"--window=320x240", "--volume=100"});
   ASSERT_EQ(parsed.error, "");
@@ -61,6 +74,11 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--volume", "101"}, "--volume is a number from 0 to 100"},
       {{"--volume", "-1"}, "--volume is a number from 0 to 100"},
       {{"--volume", "5%"}, "--volume is a number from 0 to 100"},
+      {{"--replay", "a.txt", "--replay-speed", "17"}, "--replay-speed is a number from 1 to 16"},
+      {{"--replay", "a.txt", "--replay-speed", "0"}, "--replay-speed is a number from 1 to 16"},
+      {{"--replay-speed", "4"}, "--replay-speed needs --replay or --demo"},
+      {{"--replay", "a.txt", "--demo"}, "--replay and --demo cannot be combined"},
+      {{"--demo", "--record", "b.txt"}, "--record cannot be combined with watching"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(parse_command_line(c.args).error, c.error) << c.args.front();

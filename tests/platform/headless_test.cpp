@@ -1,8 +1,9 @@
-// The headless backend's frame limit.
+// The script driver's frame limit on the headless backend.
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/script_driver.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ void nothing_to_run() {}
 // Before, this loop never ended.
 TEST(Headless, TheFrameLimitHoldsWhileAGamePollsWithoutARetrace) {
   reset_machine();
-  install_headless({nothing_to_run, 100, nullptr});
+  install_headless({nullptr});
+  const ScriptDriver driver{nothing_to_run, 100};
+  install_script_driver(&driver);
   push_key(0xFF);
   EXPECT_THROW(
       {
@@ -21,6 +24,7 @@ TEST(Headless, TheFrameLimitHoldsWhileAGamePollsWithoutARetrace) {
       },
       FrameLimit);
   EXPECT_LE(frame_count(), 100u);
+  install_script_driver(nullptr);
   remove_headless();
   reset_machine();
 }

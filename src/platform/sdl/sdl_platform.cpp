@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/frame_clock.h"
 #include "platform/platform.h"
+#include "platform/script_driver.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screenshot.h"
@@ -98,13 +99,12 @@ void SdlPlatform::on_retrace(bool poll_rule) {
     active->video_->present();
     active->pump_events();
   }
-  if (active->script_) active->script_->on_retrace(poll_rule);
+  script_on_retrace(poll_rule);
 }
 
-// Key waits sleep through the machine's empty-poll rule; a poll needs nothing.
-void SdlPlatform::on_peek(bool empty) {
-  if (active->script_) active->script_->on_peek(empty);
-}
+// Key waits sleep through the machine's empty-poll rule; a poll only matters
+// to a script waiting for the game to wait.
+void SdlPlatform::on_peek(bool empty) { script_on_peek(empty); }
 
 void SdlPlatform::on_speaker(bool on, uint16_t divisor) {
   if (active->speaker_) active->speaker_->post(frame_count(), on, divisor);
@@ -129,8 +129,9 @@ void SdlPlatform::sit_out_of_sight() {
   clock_->restart(SDL_GetPerformanceCounter());
 }
 
+// While a script gives the game its keys, typed keys go nowhere.
 void SdlPlatform::give_key(uint8_t code) {
-  if (script_) return;
+  if (script_driven()) return;
   push_key(code);
   if (key_observer_) key_observer_(code);
 }

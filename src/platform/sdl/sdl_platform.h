@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/backend.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/window_options.h"
 
@@ -29,9 +28,6 @@ class SdlPlatform {
   void set_icon(const uint32_t* pixels, int width, int height);
   // Told of every key the game is given, as it is given.
   void set_key_observer(void (*observer)(uint8_t code)) { key_observer_ = observer; }
-  // The game's keys come from a script, whose hooks run after the window's;
-  // keys typed meanwhile are ignored, except the window's own.
-  void set_script(const Backend* script) { script_ = script; }
 
  private:
   static void on_retrace(bool poll_rule);
@@ -49,5 +45,4 @@ class SdlPlatform {
   std::unique_ptr<FrameClock> clock_;
   WindowKeyboard keys_;
   void (*key_observer_)(uint8_t code) = nullptr;
-  const Backend* script_ = nullptr;
 };

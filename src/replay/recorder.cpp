@@ -1,0 +1,86 @@
+#include "replay/recorder.h"
+
+#include <optional>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "replay/base64.h"
+#include "replay/replay.h"
+
+namespace {
+
+constexpr size_t kBytesPerLine = 57;  // 76 characters of base64
+// Saved at most this often while keys come, and always at the end.
+constexpr uint64_t kSaveEveryFrames = 60;
+
+struct Recording {
+  bool active = false;
+  std::string path;
+  std::string script;        // everything up to the last key
+  uint64_t last_frame = 0;   // of the last key line
+  uint64_t saved_frame = 0;  // when the script was last written
+  bool line_open = false;    // the last key line can take more keys of its frame
+};
+
+Recording recording_state;
+
+std::string start_file_commands(std::string_view name, const std::optional<std::string>& bytes) {
+  if (!bytes) return "nofile " + std::string(name) + "\n";
+  std::string commands = "file " + std::string(name) + "\n";
+  for (size_t at = 0; at < bytes->size(); at += kBytesPerLine) {
+    commands += encode_base64(std::string_view(*bytes).substr(at, kBytesPerLine)) + "\n";
+  }
+  return commands + "end\n";
+}
+
+std::string wait_line(uint64_t frames) { return "wait " + std::to_string(frames) + "\n"; }
+
+}  // namespace
+
+bool start_recording(const std::string& path, const std::string& header) {
+  Recording started;
+  started.active = true;
+  started.path = path;
+  started.script = "# " + header + "\n# the files the game started from\n";
+  for (size_t i = 0; i < kStartFileCount; ++i) {
+    started.script += start_file_commands(kGameFiles[i], read_text_file(kGameFiles[i]));
+  }
+  started.script += "# the keys, each at the retrace it arrived\n";
+  started.last_frame = frame_count();
+  recording_state = started;
+  if (save_recording()) return true;
+  recording_state = Recording{};
+  return false;
+}
+
+void record_key(uint8_t code) {
+  Recording& r = recording_state;
+  if (!r.active) return;
+  const uint64_t now = frame_count();
+  if (r.line_open && now == r.last_frame) {
+    r.script.pop_back();
+    r.script += " " + key_token(code) + "\n";
+  } else {
+    if (now > r.last_frame) r.script += wait_line(now - r.last_frame);
+    r.script += "key " + key_token(code) + "\n";
+    r.last_frame = now;
+    r.line_open = true;
+  }
+  if (now - r.saved_frame >= kSaveEveryFrames) save_recording();
+}
+
+bool save_recording() {
+  Recording& r = recording_state;
+  if (!r.active) return false;
+  const uint64_t now = frame_count();
+  std::string text = r.script;
+  if (now > r.last_frame) text += wait_line(now - r.last_frame);
+  text += "# recorded up to frame " + std::to_string(now) + "\n";
+  r.saved_frame = now;
+  return write_host_file(r.path, text);
+}
+
+bool recording() { return recording_state.active; }
+
+void stop_recording() { recording_state = Recording{}; }

@@ -1,0 +1,19 @@
+// Records a round as a replay script: the files the game started from, then
+// every key the game is given, at the retrace it arrived. divotcraft-replay
+// plays the script back to the same files and screens.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Starts recording into path (a path on this system), reading the game's
+// files from the current directory; header is the first comment line. False
+// when the recording cannot be written there.
+bool start_recording(const std::string& path, const std::string& header);
+// A key the game was given now.
+void record_key(uint8_t code);
+// Writes the whole script so far, up to the present retrace, safely over the
+// last one; false when the write failed.
+bool save_recording();
+bool recording();
+void stop_recording();

@@ -26,15 +26,18 @@ struct Recording {
 Recording recording_state;
 
 std::string start_file_commands(std::string_view name, const std::optional<std::string>& bytes) {
-  if (!bytes) return "nofile " + std::string(name) + "\n";
-  std::string commands = "file " + std::string(name) + "\n";
+  std::string commands(bytes ? "file " : "nofile ");
+  commands.append(name).append("\n");
+  if (!bytes) return commands;
   for (size_t at = 0; at < bytes->size(); at += kBytesPerLine) {
-    commands += encode_base64(std::string_view(*bytes).substr(at, kBytesPerLine)) + "\n";
+    commands.append(encode_base64(std::string_view(*bytes).substr(at, kBytesPerLine))).append("\n");
   }
-  return commands + "end\n";
+  return commands.append("end\n");
 }
 
-std::string wait_line(uint64_t frames) { return "wait " + std::to_string(frames) + "\n"; }
+std::string wait_line(uint64_t frames) {
+  return std::string("wait ").append(std::to_string(frames)).append("\n");
+}
 
 }  // namespace
 
@@ -42,7 +45,7 @@ bool start_recording(const std::string& path, const std::string& header) {
   Recording started;
   started.active = true;
   started.path = path;
-  started.script = "# " + header + "\n# the files the game started from\n";
+  started.script.append("# ").append(header).append("\n# the files the game started from\n");
   for (size_t i = 0; i < kStartFileCount; ++i) {
     started.script += start_file_commands(kGameFiles[i], read_text_file(kGameFiles[i]));
   }
@@ -60,10 +63,10 @@ void record_key(uint8_t code) {
   const uint64_t now = frame_count();
   if (r.line_open && now == r.last_frame) {
     r.script.pop_back();
-    r.script += " " + key_token(code) + "\n";
+    r.script.append(" ").append(key_token(code)).append("\n");
   } else {
     if (now > r.last_frame) r.script += wait_line(now - r.last_frame);
-    r.script += "key " + key_token(code) + "\n";
+    r.script.append("key ").append(key_token(code)).append("\n");
     r.last_frame = now;
     r.line_open = true;
   }
@@ -76,7 +79,7 @@ bool save_recording() {
   const uint64_t now = frame_count();
   std::string text = r.script;
   if (now > r.last_frame) text += wait_line(now - r.last_frame);
-  text += "# recorded up to frame " + std::to_string(now) + "\n";
+  text.append("# recorded up to frame ").append(std::to_string(now)).append("\n");
   r.saved_frame = now;
   return write_host_file(r.path, text);
 }

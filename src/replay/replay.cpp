@@ -104,7 +104,7 @@ std::string game_file_argument(std::istringstream& words) {
   for (const std::string_view game_file : kGameFiles) {
     if (upper == game_file) return upper;
   }
-  fail("'" + printable(name) + "' is not one of the game's files");
+  fail(std::string("'").append(printable(name)).append("' is not one of the game's files"));
 }
 
 // The lines up to `end`: the file's bytes in base64.

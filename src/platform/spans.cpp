@@ -15,15 +15,15 @@ namespace {
 constexpr uint8_t kWaterFill = 0x55;
 constexpr int16_t kLastColumn = kScreenWidth - 1;
 
-// Bits of pixels first..last (0..3) of a CGA byte.
-uint8_t pixel_bits(int first, int last) {
-  uint8_t bits = 0;
-  for (int p = first; p <= last; ++p) bits |= static_cast<uint8_t>(0xC0 >> (2 * p));
-  return bits;
-}
+// Bits of the pixels from x mod 4 to the end of its byte, and from the start
+// of its byte to x mod 4.
+constexpr uint8_t kFromPixel[4] = {0xFF, 0x3F, 0x0F, 0x03};
+constexpr uint8_t kToPixel[4] = {0xC0, 0xF0, 0xFC, 0xFF};
+// The same for the mask plane's eight pixels a byte.
+constexpr uint8_t kMaskFromPixel[8] = {0xFF, 0x7F, 0x3F, 0x1F, 0x0F, 0x07, 0x03, 0x01};
+constexpr uint8_t kMaskToPixel[8] = {0x80, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC, 0xFE, 0xFF};
 
-void merge_byte(uint16_t offset, uint8_t bits, uint8_t fill) {
-  uint8_t& cell = target_byte(offset);
+void merge_byte(uint8_t& cell, uint8_t bits, uint8_t fill) {
   cell = static_cast<uint8_t>((cell & ~bits) | (fill & bits));
 }
 
@@ -31,39 +31,66 @@ uint8_t rotate_left_one_pixel(uint8_t fill) {
   return static_cast<uint8_t>((fill << 2) | (fill >> 6));
 }
 
-// Steps shared by spans and rectangles: reject and clamp against ClipRect.
-bool clip_span(int16_t row, int16_t& x0, int16_t& x1) {
-  if (row < ClipRect.top || row >= ClipRect.bottom || row < 0 || row >= kScreenHeight) return false;
-  if (x0 < ClipRect.left && x1 < ClipRect.left) return false;
-  if (x0 >= ClipRect.right && x1 >= ClipRect.right) return false;
+// Steps shared by spans and rectangles: reject and clamp against ClipRect
+// (a span is dropped when both its ends lie left of it or both right of it,
+// which is the same test whichever end comes first). A span that survives
+// lies within scanlines 0..199 and columns 0..319, so every byte it touches
+// is inside a buffer.
+struct ClippedSpan {
+  int row, x0, x1;
+};
+
+inline bool clip_span(int row, int x0, int x1, ClippedSpan& out) {
+  const ClipBox clip = ClipRect;
+  if (row < clip.top || row >= clip.bottom || static_cast<unsigned>(row) >= kScreenHeight)
+    return false;
   if (x0 > x1) std::swap(x0, x1);
-  if (x0 < ClipRect.left) x0 = ClipRect.left;
-  if (x0 < 0) x0 = 0;
-  if (x1 > ClipRect.right) x1 = ClipRect.right;
-  if (x1 > kLastColumn) x1 = kLastColumn;
-  return x0 <= x1;
+  if (x1 < clip.left || x0 >= clip.right) return false;
+  out = {row, std::max({x0, int{clip.left}, 0}), std::min({x1, int{clip.right}, int{kLastColumn}})};
+  return out.x0 <= out.x1;
 }
 
-// The partial bytes at the ends of a clipped span; returns the range of whole
-// bytes between them (first > last when there is none).
-std::pair<int, int> write_span_ends(uint16_t offset, int16_t x0, int16_t x1, uint8_t fill) {
-  const int first_byte = x0 / 4;
-  const int last_byte = x1 / 4;
-  if (first_byte == last_byte) {
-    merge_byte(static_cast<uint16_t>(offset + first_byte), pixel_bits(x0 % 4, x1 % 4), fill);
-    return {1, 0};
+// Fills n bytes with a few overlapping word stores; most runs of whole bytes
+// in a scene are this short, too short to be worth a call to memset.
+inline void fill_short_run(uint8_t* cells, unsigned n, uint8_t fill) {
+  const uint64_t word = fill * 0x0101010101010101ULL;
+  if (n >= 8) {
+    std::memcpy(cells, &word, 8);
+    std::memcpy(cells + n - 8, &word, 8);
+  } else if (n >= 4) {
+    const auto half = static_cast<uint32_t>(word);
+    std::memcpy(cells, &half, 4);
+    std::memcpy(cells + n - 4, &half, 4);
+  } else if (n >= 2) {
+    const auto quarter = static_cast<uint16_t>(word);
+    std::memcpy(cells, &quarter, 2);
+    std::memcpy(cells + n - 2, &quarter, 2);
+  } else if (n == 1) {
+    *cells = fill;
   }
-  int first_whole = first_byte;
-  int last_whole = last_byte;
-  if (x0 % 4 != 0) {
-    merge_byte(static_cast<uint16_t>(offset + first_byte), pixel_bits(x0 % 4, 3), fill);
-    ++first_whole;
+}
+
+// Writes pixels x0..x1 (0 <= x0 <= x1 <= 319) of one scanline: the end bytes
+// merged, the bytes between filled whole. A merge with every bit chosen is a
+// plain write, so aligned ends need no case of their own.
+inline void write_span(uint8_t* line, unsigned x0, unsigned x1, uint8_t fill) {
+  constexpr unsigned kShortRun = 16;
+  const unsigned first = x0 / 4;
+  const unsigned last = x1 / 4;
+  const uint8_t head = kFromPixel[x0 % 4];
+  const uint8_t tail = kToPixel[x1 % 4];
+  if (first == last) {
+    merge_byte(line[first], head & tail, fill);
+    return;
   }
-  if (x1 % 4 != 3) {
-    merge_byte(static_cast<uint16_t>(offset + last_byte), pixel_bits(0, x1 % 4), fill);
-    --last_whole;
+  merge_byte(line[first], head, fill);
+  merge_byte(line[last], tail, fill);
+  const unsigned whole = last - first - 1;
+  if (whole < kShortRun) {
+    fill_short_run(line + first + 1, whole, fill);
+  } else {
+    std::memset(line + first + 1, fill, whole);
   }
-  return {first_whole, last_whole};
 }
 
 void fill_mask_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
@@ -71,16 +98,19 @@ void fill_mask_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
   x0 = std::max<int16_t>(x0, 0);
   x1 = std::min<int16_t>(x1, kLastColumn);
   if (x0 > x1) return;
-  const bool set = fill == kWaterFill;
+  const uint8_t value = fill == kWaterFill ? 0xFF : 0x00;
   uint8_t* line = MaskPlane + row * kMaskBytesPerRow;
-  for (int x = x0; x <= x1; ++x) {
-    const uint8_t bit = static_cast<uint8_t>(0x80 >> (x % 8));
-    if (set) {
-      line[x / 8] |= bit;
-    } else {
-      line[x / 8] &= static_cast<uint8_t>(~bit);
-    }
+  const int first = x0 / 8;
+  const int last = x1 / 8;
+  const uint8_t first_bits = kMaskFromPixel[x0 % 8];
+  const uint8_t last_bits = kMaskToPixel[x1 % 8];
+  if (first == last) {
+    merge_byte(line[first], first_bits & last_bits, value);
+    return;
   }
+  merge_byte(line[first], first_bits, value);
+  merge_byte(line[last], last_bits, value);
+  if (last - first > 1) std::memset(line + first + 1, value, last - first - 1);
 }
 
 }  // namespace
@@ -90,34 +120,19 @@ void fill_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
     fill_mask_span(row, x0, x1, fill);
     return;
   }
-  if (!clip_span(row, x0, x1)) return;
-  if (row % 2 == 0) fill = rotate_left_one_pixel(fill);
-  const uint16_t offset = pixel_offset(0, row);
-  const auto [first, last] = write_span_ends(offset, x0, x1, fill);
-  if (first <= last) {
-    fill_rows(static_cast<uint16_t>(offset + first), static_cast<uint16_t>(last - first + 1), 0, 1,
-              fill);
-  }
+  ClippedSpan span;
+  if (!clip_span(row, x0, x1, span)) return;
+  if (span.row % 2 == 0) fill = rotate_left_one_pixel(fill);
+  write_span(draw_target + pixel_offset(0, span.row), span.x0, span.x1, fill);
 }
 
 void fill_rect(int16_t row, int16_t x0, int16_t x1, uint8_t fill, int16_t rows) {
-  if (!clip_span(row, x0, x1)) return;
+  ClippedSpan span;
+  if (!clip_span(row, x0, x1, span)) return;
   // The later scanlines are not clipped, but never leave the screen.
-  rows = std::min<int16_t>(rows, static_cast<int16_t>(kScreenHeight - row));
-  if (rows <= 0) return;
-  const uint16_t a = pixel_offset(0, row);
-  const uint16_t b = pixel_offset(0, row + 1);
-  std::pair<int, int> whole{1, 0};
-  for (int16_t k = 0; k < rows; ++k) {
-    const uint16_t line = static_cast<uint16_t>(((k % 2 == 0) ? a : b) + (k / 2) * kBytesPerLine);
-    whole = write_span_ends(line, x0, x1, fill);
-  }
-  if (whole.first <= whole.second) {
-    const uint16_t count = static_cast<uint16_t>(whole.second - whole.first + 1);
-    fill_rows(static_cast<uint16_t>(a + whole.first), count, kBytesPerLine,
-              static_cast<int16_t>(rows - rows / 2), fill);
-    fill_rows(static_cast<uint16_t>(b + whole.first), count, kBytesPerLine,
-              static_cast<int16_t>(rows / 2), fill);
+  const int last_row = std::min(span.row + rows, kScreenHeight);
+  for (int r = span.row; r < last_row; ++r) {
+    write_span(draw_target + pixel_offset(0, r), span.x0, span.x1, fill);
   }
 }
 

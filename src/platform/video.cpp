@@ -61,15 +61,28 @@ void init_game_video() {
 VideoMode video_mode() { return video.mode; }
 Palette current_palette() { return video.palette; }
 
+// Runs that stay inside the buffer are plain memory fills and copies; only a
+// run that wraps past its end takes the byte-by-byte road of the mirror.
 void fill_rows(uint16_t offset, uint16_t count, uint16_t stride, int16_t rows, uint8_t fill) {
   for (int16_t r = 0; r < rows; ++r) {
-    const uint16_t start = static_cast<uint16_t>(offset + r * stride);
+    const uint16_t start = static_cast<uint16_t>(offset + r * stride) & kBufferMask;
+    if (start + count <= kBufferBytes) {
+      std::memset(draw_target + start, fill, count);
+      continue;
+    }
     for (uint16_t i = 0; i < count; ++i) target_byte(static_cast<uint16_t>(start + i)) = fill;
   }
 }
 
 void copy_bytes(const uint8_t* source_buffer, uint16_t source_offset, uint8_t* dest_buffer,
                 uint16_t dest_offset, uint16_t count) {
+  source_offset &= kBufferMask;
+  dest_offset &= kBufferMask;
+  const bool inside = source_offset + count <= kBufferBytes && dest_offset + count <= kBufferBytes;
+  if (inside && source_buffer != dest_buffer) {
+    std::memcpy(dest_buffer + dest_offset, source_buffer + source_offset, count);
+    return;
+  }
   for (uint16_t i = 0; i < count; ++i) {
     dest_buffer[(dest_offset + i) & kBufferMask] = source_buffer[(source_offset + i) & kBufferMask];
   }

@@ -1,6 +1,6 @@
 #include "render/scene.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "platform/platform.h"
 #include "render/backdrop.h"
@@ -52,22 +52,30 @@ void list_visible_trees() {
   }
 }
 
-// Far to near; a stable exchange sort, so equal scanlines keep file order.
-// The trunk's right edge stays put: draw_tree rewrites it.
+// Far to near, equal scanlines in file order: the order of the game's stable
+// exchange sort, reached by sorting on (scanline, place in the list). Only
+// base column, base scanline and size move; the trunk's right edge stays put
+// (draw_tree rewrites it).
+struct TreeKey {
+  int16_t y, index;
+};
+TreeKey tree_keys[kMaxTrees];
+TreeRecord unsorted_trees[kMaxTrees];
+
 void sort_visible_trees() {
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (int16_t i = 0; i + 1 < scene.visible_tree_count; ++i) {
-      TreeRecord& a = scene.visible_trees[i];
-      TreeRecord& b = scene.visible_trees[i + 1];
-      if (a.y > b.y) {
-        std::swap(a.x, b.x);
-        std::swap(a.y, b.y);
-        std::swap(a.size, b.size);
-        swapped = true;
-      }
-    }
+  const int16_t n = scene.visible_tree_count;
+  for (int16_t i = 0; i < n; ++i) {
+    tree_keys[i] = {scene.visible_trees[i].y, i};
+    unsorted_trees[i] = scene.visible_trees[i];
+  }
+  std::sort(tree_keys, tree_keys + n,
+            [](TreeKey a, TreeKey b) { return a.y != b.y ? a.y < b.y : a.index < b.index; });
+  for (int16_t i = 0; i < n; ++i) {
+    const TreeRecord& from = unsorted_trees[tree_keys[i].index];
+    TreeRecord& to = scene.visible_trees[i];
+    to.x = from.x;
+    to.y = from.y;
+    to.size = from.size;
   }
 }
 

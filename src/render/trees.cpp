@@ -26,6 +26,7 @@ constexpr TuftRow kTuft[] = {
     {0xFC, 0x00, 0x3F, 0x00}, {0xF3, 0x00, 0xCF, 0x00},
 };
 
+constexpr int kTuftRows = 8;
 constexpr int16_t kTuftJitter[8] = {0, -2, 4, -2, 2, -4, 2, 0};
 
 int16_t add(int16_t a, int b) { return static_cast<int16_t>(a + b); }
@@ -39,11 +40,10 @@ int16_t alternate(int16_t a, bool& toggle, int direction) {
   return add(a, direction * step);
 }
 
-void merge(uint16_t offset, uint8_t mask, uint8_t value) {
-  uint8_t& cell = target_byte(offset);
-  cell = static_cast<uint8_t>((cell & mask) | value);
+void stamp_tuft_row(uint8_t* cell, const TuftRow& row) {
+  cell[0] = static_cast<uint8_t>((cell[0] & row.left_mask) | row.left_value);
+  cell[1] = static_cast<uint8_t>((cell[1] & row.right_mask) | row.right_value);
 }
-
 void draw_pine_crown(int16_t left, int16_t w, int16_t top, const TreeRecord& t) {
   foliage_tuft(add(left, -4), top);
   foliage_tuft(add(left, w + 4), add(top, -4));
@@ -145,16 +145,21 @@ void draw_tree(TreeRecord& t) {
 }
 
 // Scanlines off the screen are skipped so the stamp never lands in the
-// other bank.
+// other bank. The rows of a tuft are 13..199 and its byte columns 7..79, so
+// every byte lies inside the buffer.
 void foliage_tuft(int16_t x, int16_t y) {
   if (y <= kTuftMinRow || x <= kTuftMinColumn || x >= kTuftMaxColumn) return;
-  const int16_t bottom = static_cast<int16_t>(y & ~1);
-  const int16_t column = static_cast<int16_t>(x / 4);
-  for (int k = 0; k < 8; ++k) {
-    const int16_t row = add(bottom, -k);
-    if (row >= kScreenHeight) continue;
-    const uint16_t offset = static_cast<uint16_t>(pixel_offset(0, row) + column);
-    merge(offset, kTuft[k].left_mask, kTuft[k].left_value);
-    merge(static_cast<uint16_t>(offset + 1), kTuft[k].right_mask, kTuft[k].right_value);
+  const int bottom = y & ~1;  // even: its scanline is in the even bank
+  const int even = (bottom / 2) * kBytesPerLine + x / 4;
+  const int odd = even + kOddBank - kBytesPerLine;  // the scanline above, in the odd bank
+  if (bottom < kScreenHeight) {
+    for (int k = 0; k < kTuftRows; k += 2) {
+      stamp_tuft_row(draw_target + even - k / 2 * kBytesPerLine, kTuft[k]);
+      stamp_tuft_row(draw_target + odd - k / 2 * kBytesPerLine, kTuft[k + 1]);
+    }
+    return;
+  }
+  for (int k = bottom - (kScreenHeight - 1); k < kTuftRows; ++k) {
+    stamp_tuft_row(draw_target + (k % 2 ? odd : even) - k / 2 * kBytesPerLine, kTuft[k]);
   }
 }

@@ -1,7 +1,5 @@
 #include "render/view.h"
 
-#include <cmath>
-
 #include "state/game_state.h"
 
 ViewState view;
@@ -19,13 +17,6 @@ constexpr int16_t kTreeMaxScanline = 347;
 constexpr int16_t kTreeMaxColumn = 640;
 
 }  // namespace
-
-int16_t trunc16(double v) {
-  if (std::isnan(v)) return 0;
-  constexpr double kLongLimit = 2147483647.0;
-  const double cut = std::trunc(std::fmax(-kLongLimit - 1.0, std::fmin(v, kLongLimit)));
-  return static_cast<int16_t>(static_cast<int32_t>(cut));
-}
 
 void set_view_window() {
   view.near_limit = kNearLimit;

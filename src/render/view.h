@@ -39,7 +39,20 @@ ScreenFigure project_pin(int16_t lateral, int16_t depth);
 
 // Double to a 16-bit integer as the game's arithmetic does it: cut toward
 // zero to a long, keep the low 16 bits. Values beyond a long (and NaN, from a
-// degenerate crossing) saturate instead of being undefined.
-int16_t trunc16(double v);
+// degenerate crossing, gives 0) saturate instead of being undefined. Inline:
+// the projections call it for every corner.
+inline int16_t trunc16(double v) {
+  constexpr double kLongMin = -2147483648.0;
+  constexpr double kLongMax = 2147483647.0;
+  int32_t whole = 0;
+  if (v >= kLongMin && v <= kLongMax) {
+    whole = static_cast<int32_t>(v);
+  } else if (v < kLongMin) {
+    whole = INT32_MIN;
+  } else if (v > kLongMax) {
+    whole = INT32_MAX;
+  }
+  return static_cast<int16_t>(whole);
+}
 
 void reset_view();

@@ -1,5 +1,9 @@
 #include "render/trees.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "state/game_state.h"
@@ -16,17 +20,17 @@ constexpr int16_t kTuftSpacing = 8;
 constexpr int16_t kCrownRowStep = 6;
 constexpr int16_t kCrownWidening = 3;
 
+constexpr int kTuftRows = 8;
 // Bottom scanline first: (mask, value) for the left and the right byte.
 struct TuftRow {
   uint8_t left_mask, left_value, right_mask, right_value;
 };
-constexpr TuftRow kTuft[] = {
+constexpr TuftRow kTuft[kTuftRows] = {
     {0xF0, 0x02, 0x0F, 0x40}, {0xC0, 0x04, 0x03, 0x10}, {0xC0, 0x04, 0x0C, 0x80},
     {0x00, 0x11, 0x0F, 0x10}, {0xF0, 0x00, 0x03, 0x80}, {0xCC, 0x02, 0x0C, 0x10},
     {0xFC, 0x00, 0x3F, 0x00}, {0xF3, 0x00, 0xCF, 0x00},
 };
 
-constexpr int kTuftRows = 8;
 constexpr int16_t kTuftJitter[8] = {0, -2, 4, -2, 2, -4, 2, 0};
 
 int16_t add(int16_t a, int b) { return static_cast<int16_t>(a + b); }
@@ -40,10 +44,32 @@ int16_t alternate(int16_t a, bool& toggle, int direction) {
   return add(a, direction * step);
 }
 
-void stamp_tuft_row(uint8_t* cell, const TuftRow& row) {
-  cell[0] = static_cast<uint8_t>((cell[0] & row.left_mask) | row.left_value);
-  cell[1] = static_cast<uint8_t>((cell[1] & row.right_mask) | row.right_value);
+// A row of the tuft as one 16-bit merge of its two bytes, in memory order.
+struct TuftWord {
+  uint16_t mask, value;
+};
+
+constexpr uint16_t byte_pair(uint8_t left, uint8_t right) {
+  return std::bit_cast<uint16_t>(std::array<uint8_t, 2>{left, right});
 }
+
+constexpr std::array<TuftWord, kTuftRows> tuft_words() {
+  std::array<TuftWord, kTuftRows> words{};
+  for (int k = 0; k < kTuftRows; ++k) {
+    words[k] = {byte_pair(kTuft[k].left_mask, kTuft[k].right_mask),
+                byte_pair(kTuft[k].left_value, kTuft[k].right_value)};
+  }
+  return words;
+}
+constexpr std::array<TuftWord, kTuftRows> kTuftWords = tuft_words();
+
+void stamp_tuft_row(uint8_t* cell, int k) {
+  uint16_t pair;
+  std::memcpy(&pair, cell, sizeof pair);
+  pair = static_cast<uint16_t>((pair & kTuftWords[k].mask) | kTuftWords[k].value);
+  std::memcpy(cell, &pair, sizeof pair);
+}
+
 void draw_pine_crown(int16_t left, int16_t w, int16_t top, const TreeRecord& t) {
   foliage_tuft(add(left, -4), top);
   foliage_tuft(add(left, w + 4), add(top, -4));
@@ -154,12 +180,12 @@ void foliage_tuft(int16_t x, int16_t y) {
   const int odd = even + kOddBank - kBytesPerLine;  // the scanline above, in the odd bank
   if (bottom < kScreenHeight) {
     for (int k = 0; k < kTuftRows; k += 2) {
-      stamp_tuft_row(draw_target + even - k / 2 * kBytesPerLine, kTuft[k]);
-      stamp_tuft_row(draw_target + odd - k / 2 * kBytesPerLine, kTuft[k + 1]);
+      stamp_tuft_row(draw_target + even - k / 2 * kBytesPerLine, k);
+      stamp_tuft_row(draw_target + odd - k / 2 * kBytesPerLine, k + 1);
     }
     return;
   }
   for (int k = bottom - (kScreenHeight - 1); k < kTuftRows; ++k) {
-    stamp_tuft_row(draw_target + (k % 2 ? odd : even) - k / 2 * kBytesPerLine, kTuft[k]);
+    stamp_tuft_row(draw_target + (k % 2 ? odd : even) - k / 2 * kBytesPerLine, k);
   }
 }

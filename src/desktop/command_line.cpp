@@ -89,6 +89,10 @@ constexpr Option kOptions[] = {
     {"--replay-speed", "1-16", "watch that many times as fast (silent above 1)", set_speed},
     {"--demo", "", "watch the demo round of POMPANO",
      [](CommandLine& l, std::string_view) -> Error { return l.demo = true, std::nullopt; }},
+    {"--pacing-log", "FILE", "log each retrace's deadline and arrival to FILE",
+     [](CommandLine& l, std::string_view v) -> Error {
+       return l.window.pacing_log = v, std::nullopt;
+     }},
 };
 
 const Option* find_option(std::string_view name) {

@@ -15,6 +15,8 @@ class FrameClock {
   // a long one restarts the clock instead of racing through the frames it
   // missed.
   uint64_t next(uint64_t now);
+  // When the frame that next() advanced to is due, in ticks of the counter.
+  uint64_t deadline() const { return due(frame_); }
   // Carries on from now, as after a pause, without catching up.
   void restart(uint64_t now);
 

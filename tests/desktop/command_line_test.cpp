@@ -21,7 +21,7 @@ TEST(CommandLine, NoArgumentsPlayWithTheDefaults) {
 TEST(CommandLine, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
   const ParsedCommandLine parsed =
       parse_command_line({"--fullscreen", "--window", "1280x1024", "--scale=sharp", "--mute",
-                          "--volume", "0", "--dir=/tmp/golf club"});
+                          "--volume", "0", "--dir=/tmp/golf club", "--pacing-log", "pace.txt"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.line.window.fullscreen);
   EXPECT_EQ(parsed.line.window.width, 1280);
@@ -30,6 +30,7 @@ TEST(CommandLine, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
   EXPECT_TRUE(parsed.line.window.mute);
   EXPECT_EQ(parsed.line.window.volume, 0);
   EXPECT_EQ(parsed.line.dir, "/tmp/golf club");
+  EXPECT_EQ(parsed.line.window.pacing_log, "pace.txt");
 }
 
 TEST(CommandLine, RecordingAndWatchingTakeTheirScripts) {
@@ -90,7 +91,8 @@ TEST(CommandLine, UsageListsEveryOptionOnALineOfItsOwn) {
   EXPECT_EQ(usage.rfind("usage: divotcraft [OPTION]...\n", 0), 0u);
   for (const char* option :
        {"\n  --help ", "\n  --version ", "\n  --fullscreen ", "\n  --window WIDTHxHEIGHT ",
-        "\n  --scale smooth|sharp ", "\n  --mute ", "\n  --volume 0-100 ", "\n  --dir DIR "}) {
+        "\n  --scale smooth|sharp ", "\n  --mute ", "\n  --volume 0-100 ", "\n  --dir DIR ",
+        "\n  --pacing-log FILE "}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   size_t start = 0;

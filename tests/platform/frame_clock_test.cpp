@@ -13,6 +13,7 @@ TEST(FrameClock, DeadlinesAreAbsoluteSoLateWakeUpsDoNotDrift) {
   EXPECT_EQ(clock.next(kStart), 100u);
   // Woken 30 ticks late: the next frame is still due at start + 200.
   EXPECT_EQ(clock.next(kStart + 130), 70u);
+  EXPECT_EQ(clock.deadline(), kStart + 200);
   EXPECT_EQ(clock.next(kStart + 200), 100u);
 }
 
@@ -20,9 +21,11 @@ TEST(FrameClock, AShortStallIsCaughtUpALongOneRestartsTheClock) {
   FrameClock clock(kFrequency, kStart);
   // Three frames due: they come at once, then the pace resumes.
   for (int frame = 1; frame <= 3; ++frame) EXPECT_EQ(clock.next(kStart + 350), 0u);
+  EXPECT_EQ(clock.deadline(), kStart + 300);
   EXPECT_EQ(clock.next(kStart + 350), 50u);
   // Far behind: the clock starts again from now instead of racing.
   EXPECT_EQ(clock.next(kStart + 5000), 0u);
+  EXPECT_EQ(clock.deadline(), kStart + 5000);
   EXPECT_EQ(clock.next(kStart + 5000), 100u);
 }
 

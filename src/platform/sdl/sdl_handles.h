@@ -7,13 +7,11 @@
 
 struct SdlDestroy {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlDestroy>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDestroy>;
-using TextureHandle = std::unique_ptr<SDL_Texture, SdlDestroy>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDestroy>;
 
 // One initialised SDL subsystem; ok() is false when it could not start.
 class SdlSubsystem {

@@ -74,7 +74,18 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {
     }
     if (!speaker_->ok()) std::fprintf(stderr, "divotcraft: no sound: %s\n", SDL_GetError());
   }
+  if (!options_.pacing_log.empty() &&
+      !pacing_.open(options_.pacing_log, SDL_GetPerformanceFrequency(),
+                    SDL_GetPerformanceCounter())) {
+    video_.reset();
+    return;
+  }
   SDL_StartTextInput();
+  // Each retrace wakes the game from a sleep; on a busy machine a thread of
+  // ordinary priority wakes late. Where the system allows it (directly or
+  // through RealtimeKit), the game's thread gets a higher one, as SDL gives
+  // its audio thread. Refused, the game runs as before.
+  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
   clock_ = std::make_unique<FrameClock>(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter(),
                                         options_.speed);
   static constexpr Backend kWindowBackend{on_retrace, on_peek, on_speaker};
@@ -94,11 +105,15 @@ void SdlPlatform::set_icon(const uint32_t* pixels, int width, int height) {
 
 // Watching faster than real time, the screen is still shown 60 times a second.
 void SdlPlatform::on_retrace(bool poll_rule) {
-  sleep_ticks(active->clock_->next(SDL_GetPerformanceCounter()));
+  FrameClock& clock = *active->clock_;
+  sleep_ticks(clock.next(SDL_GetPerformanceCounter()));
+  const uint64_t reached = SDL_GetPerformanceCounter();
+  bool presented = false;
   if (frame_count() % static_cast<uint64_t>(active->options_.speed) == 0) {
-    active->video_->present();
+    presented = active->video_->present();
     active->pump_events();
   }
+  active->pacing_.record(clock.deadline(), reached, presented);
   script_on_retrace(poll_rule);
 }
 
@@ -172,8 +187,6 @@ void SdlPlatform::handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) video_->keep_minimum_size();
       video_->invalidate();
       return;
-    case SDL_RENDER_TARGETS_RESET: video_->invalidate(); return;
-    case SDL_RENDER_DEVICE_RESET: video_->drop_textures(); return;
     default: return;
   }
 }

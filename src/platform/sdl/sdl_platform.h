@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/pacing_log.h"
 #include "platform/sdl/window_options.h"
 
 class SdlSubsystem;
@@ -22,7 +23,8 @@ class SdlPlatform {
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
-  // False when no window could be opened (the reason is on stderr).
+  // False when no window could be opened, or the pacing log asked for could
+  // not be written (the reason is on stderr).
   bool ready() const { return video_ != nullptr; }
   // The window's icon: 0xAARRGGBB, row by row.
   void set_icon(const uint32_t* pixels, int width, int height);
@@ -43,6 +45,7 @@ class SdlPlatform {
   std::unique_ptr<WindowVideo> video_;
   std::unique_ptr<SpeakerOutput> speaker_;
   std::unique_ptr<FrameClock> clock_;
+  PacingLog pacing_;
   WindowKeyboard keys_;
   void (*key_observer_)(uint8_t code) = nullptr;
 };

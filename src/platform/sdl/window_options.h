@@ -27,4 +27,5 @@ struct WindowOptions {
   int volume = kFullVolume;    // percent of the speaker's full level
   int speed = 1;               // retraces per sixtieth of a second
   std::string screenshot_dir;  // where F12 saves; empty: the current directory
+  std::string pacing_log;      // where each retrace's timing is logged; empty: nowhere
 };

@@ -2,51 +2,65 @@
 
 #include <algorithm>
 
-#include "platform/sdl/picture_layout.h"
-
 namespace {
 
 bool operator==(ImageSize a, ImageSize b) { return a.width == b.width && a.height == b.height; }
 
-RendererHandle create_renderer(SDL_Window* window) {
-  // No vsync: the game paces itself at 60 Hz, and waiting for the display as
-  // well would drop frames wherever the two clocks disagree.
-  constexpr Uint32 kChoices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
-                                 SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE, 0};
-  for (const Uint32 flags : kChoices) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
-      return RendererHandle(renderer);
-  }
-  return nullptr;
+bool operator==(const PictureLayout& a, const PictureLayout& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+         a.scale_x == b.scale_x && a.scale_y == b.scale_y;
+}
+
+// The window's own pixels, written in place: 32 bits a pixel with red,
+// green and blue in the bytes of 0xRRGGBB. Other layouts go through a
+// staging surface of that kind.
+bool is_native(const SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace
 
 WindowVideo::WindowVideo(const WindowOptions& options)
-    : pixels_(kMaxImagePixels), shown_(kMaxImagePixels) {
+    : scale_(options.scale), pixels_(kMaxImagePixels), shown_(kMaxImagePixels) {
   const Uint32 fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window_.reset(SDL_CreateWindow("divotcraft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  options.width, options.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen));
   if (!window_) return;
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-  renderer_ = create_renderer(window_.get());
-  if (!renderer_) return;
-  // After the renderer: making it can remake the window, dropping its hints.
   SDL_SetWindowMinimumSize(window_.get(), kMinimumWindowWidth, kMinimumWindowHeight);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderPresent(renderer_.get());
+  // The window's own framebuffer (shared memory on X11), not one that SDL
+  // would stream through a renderer: the picture is already at its size, and
+  // only its changed rows are sent. A user's setting of the hint wins.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) return;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(window_.get());
+  ok_ = true;
 }
 
-void WindowVideo::present() {
+bool WindowVideo::present() {
   const ImageSize size = render_screen(pixels_.data());
-  const auto end = pixels_.begin() + size.width * size.height;
-  if (!stale_ && size == shown_size_ && std::equal(pixels_.begin(), end, shown_.begin())) return;
-  std::copy(pixels_.begin(), end, shown_.begin());
+  RowSpan changed{0, size.height - 1};
+  const bool whole = stale_ || !(size == shown_size_);
+  if (!whole) {
+    const auto row_differs = [&](int y) {
+      const auto begin = pixels_.begin() + y * size.width;
+      return !std::equal(begin, begin + size.width, shown_.begin() + y * size.width);
+    };
+    while (changed.first <= changed.last && !row_differs(changed.first)) ++changed.first;
+    if (changed.first > changed.last) return false;
+    while (!row_differs(changed.last)) --changed.last;
+  }
+  std::copy(pixels_.begin() + changed.first * size.width,
+            pixels_.begin() + (changed.last + 1) * size.width,
+            shown_.begin() + changed.first * size.width);
   shown_size_ = size;
   stale_ = false;
-  draw(size);
+  draw(size, changed, whole);
+  return true;
 }
 
 void WindowVideo::set_icon(const uint32_t* pixels, int width, int height) {
@@ -79,51 +93,63 @@ void WindowVideo::toggle_fullscreen() {
   stale_ = true;
 }
 
-void WindowVideo::drop_textures() {
-  image_.reset();
-  prescaled_.reset();
-  image_size_ = prescaled_size_ = {0, 0};
-  stale_ = true;
-}
-
-SDL_Texture* WindowVideo::texture(TextureHandle& handle, ImageSize& made, ImageSize wanted,
-                                  int access, SDL_ScaleMode scale) {
-  if (handle && made == wanted) return handle.get();
-  handle.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, access, wanted.width,
-                                 wanted.height));
-  made = handle ? wanted : ImageSize{0, 0};
-  if (handle) SDL_SetTextureScaleMode(handle.get(), scale);
-  return handle.get();
-}
-
-// Nearest-neighbour to a whole multiple of the screen, then a smooth scale of
-// what remains: edges stay sharp and every pixel comes out the same size.
-void WindowVideo::draw(ImageSize size) {
-  SDL_Renderer* renderer = renderer_.get();
-  int out_width = 0, out_height = 0;
-  SDL_GetRendererOutputSize(renderer, &out_width, &out_height);
-  const PictureLayout layout = layout_picture(out_width, out_height, size.width, size.height);
-  const SDL_Rect box{layout.x, layout.y, layout.width, layout.height};
-
-  SDL_Texture* image =
-      texture(image_, image_size_, size, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
-  if (!image) return;
-  SDL_UpdateTexture(image, nullptr, pixels_.data(),
-                    size.width * static_cast<int>(sizeof(uint32_t)));
-
-  SDL_Texture* shown = image;
-  const ImageSize enlarged{size.width * layout.scale_x, size.height * layout.scale_y};
-  if (SDL_RenderTargetSupported(renderer)) {
-    SDL_Texture* prescaled = texture(prescaled_, prescaled_size_, enlarged,
-                                     SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear);
-    if (prescaled && SDL_SetRenderTarget(renderer, prescaled) == 0) {
-      SDL_RenderCopy(renderer, image, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer, nullptr);
-      shown = prescaled;
-    }
+// The picture is made at its final size straight into the window's pixels
+// (picture_scaler.h) and only the rows that changed are made and sent: no
+// renderer pass over the whole window, however large, for a frame in which a
+// sprite moved.
+void WindowVideo::draw(ImageSize size, RowSpan changed, bool whole) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) return;
+  PictureLayout layout = layout_for(scale_, surface->w, surface->h, size.width, size.height);
+  // A window smaller than the sharp picture shows the smooth one, which fits.
+  if (layout.x < 0 || layout.y < 0) {
+    layout = layout_picture(surface->w, surface->h, size.width, size.height);
   }
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, shown, nullptr, &box);
-  SDL_RenderPresent(renderer);
+  if (layout.width <= 0 || layout.height <= 0) return;
+  if (!(layout == layout_) || !(size == layout_image_)) {
+    whole = true;
+    scaler_.set_layout(size, layout);
+    layout_ = layout;
+    layout_image_ = size;
+    changed = {0, size.height - 1};
+  }
+  const RowSpan rows = scaler_.box_rows(changed);
+  if (rows.first > rows.last) return;
+
+  SDL_Surface* target = surface;
+  SurfaceHandle staging;
+  if (!is_native(surface)) {
+    staging.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_RGB888));
+    if (!staging) return;
+    target = staging.get();
+  }
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  const int pitch = target->pitch / static_cast<int>(sizeof(uint32_t));
+  auto* box = static_cast<uint32_t*>(target->pixels);
+  if (target == surface) box += static_cast<ptrdiff_t>(layout.y) * pitch + layout.x;
+  scaler_.make_rows(pixels_.data(), rows, box, pitch);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+
+  SDL_Rect sent{layout.x, layout.y + rows.first, layout.width, rows.last - rows.first + 1};
+  if (staging) {
+    SDL_Rect from{0, rows.first, layout.width, sent.h};
+    SDL_BlitSurface(staging.get(), &from, surface, &sent);
+  }
+  if (whole) {
+    // Black bars around the box, and the whole window sent.
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    const SDL_Rect bars[] = {
+        {0, 0, surface->w, layout.y},
+        {0, layout.y + layout.height, surface->w, surface->h - layout.y - layout.height},
+        {0, layout.y, layout.x, layout.height},
+        {layout.x + layout.width, layout.y, surface->w - layout.x - layout.width, layout.height},
+    };
+    for (const SDL_Rect& bar : bars) {
+      if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+    }
+    SDL_UpdateWindowSurface(window_.get());
+    return;
+  }
+  SDL_UpdateWindowSurfaceRects(window_.get(), &sent, 1);
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${DIVOTCRAFT_BUILD:-$ROOT/build}"
 PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-format libclang-rt-14-dev xvfb xauth xdotool)
+  clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-apps)
 
 install_packages() {
   local missing=()

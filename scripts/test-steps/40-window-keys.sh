@@ -1,6 +1,6 @@
 # The window with real key events: the default build's window tests under
 # Xvfb, typed with xdotool, and the whole program taking F1 and Ctrl+A on its
-# "press any key" screens.
+# "press any key" screens; and the window's picture read back with xwd.
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 build_all

@@ -1,6 +1,5 @@
 // The first view from every tee of POMPANO, as a player meets it, in both
-// tree styles. Built unchanged against older trees, so that their figures
-// compare side by side.
+// tree styles.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,23 +8,7 @@
 #include <sstream>
 #include <string>
 
-#if __has_include("state/game_state.h")
-#include "game/round.h"
-#include "shot/play_view.h"
-#include "state/game_state.h"
-#else
-#include "core/game_state.h"
-#include "core/round.h"
-#endif
-#include "course/hole_data.h"
-#include "course/hole_loader.h"
-#include "course/scrambler.h"
-#include "platform/platform.h"
-#include "platform/text.h"
-#include "render/overhead.h"
-#include "render/scene.h"
-#include "render/view.h"
-#include "shot/aim.h"
+#include "game_headers.h"
 
 namespace {
 

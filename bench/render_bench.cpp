@@ -1,17 +1,7 @@
 // Drawing a heavy hole: the play view and the mask plane.
 #include <benchmark/benchmark.h>
 
-#include "course/hole_data.h"
-#include "game/round.h"
-#include "platform/platform.h"
-#include "platform/spans.h"
-#include "platform/text.h"
-#include "render/overhead.h"
-#include "render/overhead_map.h"
-#include "render/scene.h"
-#include "render/view.h"
-#include "shot/play_view.h"
-#include "state/game_state.h"
+#include "game_headers.h"
 
 namespace {
 
@@ -68,6 +58,7 @@ BENCHMARK_CAPTURE(BM_DrawHoleScene, pine, kTreePine);
 void BM_RebuildMask(benchmark::State& state) {
   build_heavy_hole();
   for (auto _ : state) {
+    mask_mode = 1;  // older trees leave setting it to the caller
     rebuild_mask();
     benchmark::DoNotOptimize(MaskPlane[0]);
   }

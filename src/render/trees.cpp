@@ -178,14 +178,17 @@ void foliage_tuft(int16_t x, int16_t y) {
   const int bottom = y & ~1;  // even: its scanline is in the even bank
   const int even = (bottom / 2) * kBytesPerLine + x / 4;
   const int odd = even + kOddBank - kBytesPerLine;  // the scanline above, in the odd bank
+  // A local copy: the stamp's stores could otherwise be taken to change it.
+  uint8_t* const target = draw_target;
   if (bottom < kScreenHeight) {
+#pragma GCC unroll 4
     for (int k = 0; k < kTuftRows; k += 2) {
-      stamp_tuft_row(draw_target + even - k / 2 * kBytesPerLine, k);
-      stamp_tuft_row(draw_target + odd - k / 2 * kBytesPerLine, k + 1);
+      stamp_tuft_row(target + even - k / 2 * kBytesPerLine, k);
+      stamp_tuft_row(target + odd - k / 2 * kBytesPerLine, k + 1);
     }
     return;
   }
   for (int k = bottom - (kScreenHeight - 1); k < kTuftRows; ++k) {
-    stamp_tuft_row(draw_target + (k % 2 ? odd : even) - k / 2 * kBytesPerLine, k);
+    stamp_tuft_row(target + (k % 2 ? odd : even) - k / 2 * kBytesPerLine, k);
   }
 }

@@ -70,27 +70,30 @@ inline void fill_short_run(uint8_t* cells, unsigned n, uint8_t fill) {
   }
 }
 
-// Writes pixels x0..x1 (0 <= x0 <= x1 <= 319) of one scanline: the end bytes
-// merged, the bytes between filled whole. A merge with every bit chosen is a
-// plain write, so aligned ends need no case of their own.
-inline void write_span(uint8_t* line, unsigned x0, unsigned x1, uint8_t fill) {
+// Bytes first..last of a line take value: the end bytes only in the bits of
+// head and tail (a single byte in the bits of both), the bytes between whole.
+// A merge with every bit chosen is a plain write, so aligned ends need no
+// case of their own.
+inline void write_run(uint8_t* line, unsigned first, unsigned last, uint8_t head, uint8_t tail,
+                      uint8_t value) {
   constexpr unsigned kShortRun = 16;
-  const unsigned first = x0 / 4;
-  const unsigned last = x1 / 4;
-  const uint8_t head = kFromPixel[x0 % 4];
-  const uint8_t tail = kToPixel[x1 % 4];
   if (first == last) {
-    merge_byte(line[first], head & tail, fill);
+    merge_byte(line[first], head & tail, value);
     return;
   }
-  merge_byte(line[first], head, fill);
-  merge_byte(line[last], tail, fill);
+  merge_byte(line[first], head, value);
+  merge_byte(line[last], tail, value);
   const unsigned whole = last - first - 1;
   if (whole < kShortRun) {
-    fill_short_run(line + first + 1, whole, fill);
+    fill_short_run(line + first + 1, whole, value);
   } else {
-    std::memset(line + first + 1, fill, whole);
+    std::memset(line + first + 1, value, whole);
   }
+}
+
+// Pixels x0..x1 (0 <= x0 <= x1 <= 319) of a scanline, four to a byte.
+inline void write_span(uint8_t* line, unsigned x0, unsigned x1, uint8_t fill) {
+  write_run(line, x0 / 4, x1 / 4, kFromPixel[x0 % 4], kToPixel[x1 % 4], fill);
 }
 
 void fill_mask_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
@@ -98,19 +101,8 @@ void fill_mask_span(int16_t row, int16_t x0, int16_t x1, uint8_t fill) {
   x0 = std::max<int16_t>(x0, 0);
   x1 = std::min<int16_t>(x1, kLastColumn);
   if (x0 > x1) return;
-  const uint8_t value = fill == kWaterFill ? 0xFF : 0x00;
-  uint8_t* line = MaskPlane + row * kMaskBytesPerRow;
-  const int first = x0 / 8;
-  const int last = x1 / 8;
-  const uint8_t first_bits = kMaskFromPixel[x0 % 8];
-  const uint8_t last_bits = kMaskToPixel[x1 % 8];
-  if (first == last) {
-    merge_byte(line[first], first_bits & last_bits, value);
-    return;
-  }
-  merge_byte(line[first], first_bits, value);
-  merge_byte(line[last], last_bits, value);
-  if (last - first > 1) std::memset(line + first + 1, value, last - first - 1);
+  write_run(MaskPlane + row * kMaskBytesPerRow, x0 / 8, x1 / 8, kMaskFromPixel[x0 % 8],
+            kMaskToPixel[x1 % 8], fill == kWaterFill ? 0xFF : 0x00);
 }
 
 }  // namespace

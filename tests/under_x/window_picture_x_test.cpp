@@ -75,18 +75,19 @@ void draw_quarters() {
   }
 }
 
-// Presents the screen and gives the X server time to take it.
-WindowPixels shown() {
+// The quarters in a window with these options, as the X server shows them
+// once a few retraces have passed.
+WindowPixels shown_in(const WindowOptions& options) {
+  SdlPlatform window(options);
+  EXPECT_TRUE(window.ready());
+  if (!window.ready()) return {};
+  draw_quarters();
   wait_frames(10);
   return read_window();
 }
 
 TEST(WindowPictureUnderX, SmoothFillsTheDefaultWindowWithSharpEdges) {
-  WindowOptions options;
-  SdlPlatform window(options);
-  ASSERT_TRUE(window.ready());
-  draw_quarters();
-  const WindowPixels got = shown();
+  const WindowPixels got = shown_in(WindowOptions{});
   ASSERT_EQ(got.width, 960);
   ASSERT_EQ(got.height, 720);
   // Three window columns a screen column, exactly: the magenta edge at 240.
@@ -110,10 +111,7 @@ TEST(WindowPictureUnderX, SharpEnlargesEachAxisByAWholeNumberBetweenBars) {
   options.width = 1000;
   options.height = 800;
   options.scale = ScaleMode::Sharp;
-  SdlPlatform window(options);
-  ASSERT_TRUE(window.ready());
-  draw_quarters();
-  const WindowPixels got = shown();
+  const WindowPixels got = shown_in(options);
   ASSERT_EQ(got.width, 1000);
   ASSERT_EQ(got.height, 800);
   // 3 x 4 from column 20: a black bar of 20 columns at each side.

@@ -1,9 +1,5 @@
 #include "render/trees.h"
 
-#include <array>
-#include <bit>
-#include <cstring>
-
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "state/game_state.h"
@@ -44,30 +40,9 @@ int16_t alternate(int16_t a, bool& toggle, int direction) {
   return add(a, direction * step);
 }
 
-// A row of the tuft as one 16-bit merge of its two bytes, in memory order.
-struct TuftWord {
-  uint16_t mask, value;
-};
-
-constexpr uint16_t byte_pair(uint8_t left, uint8_t right) {
-  return std::bit_cast<uint16_t>(std::array<uint8_t, 2>{left, right});
-}
-
-constexpr std::array<TuftWord, kTuftRows> tuft_words() {
-  std::array<TuftWord, kTuftRows> words{};
-  for (int k = 0; k < kTuftRows; ++k) {
-    words[k] = {byte_pair(kTuft[k].left_mask, kTuft[k].right_mask),
-                byte_pair(kTuft[k].left_value, kTuft[k].right_value)};
-  }
-  return words;
-}
-constexpr std::array<TuftWord, kTuftRows> kTuftWords = tuft_words();
-
 void stamp_tuft_row(uint8_t* cell, int k) {
-  uint16_t pair;
-  std::memcpy(&pair, cell, sizeof pair);
-  pair = static_cast<uint16_t>((pair & kTuftWords[k].mask) | kTuftWords[k].value);
-  std::memcpy(cell, &pair, sizeof pair);
+  cell[0] = static_cast<uint8_t>((cell[0] & kTuft[k].left_mask) | kTuft[k].left_value);
+  cell[1] = static_cast<uint8_t>((cell[1] & kTuft[k].right_mask) | kTuft[k].right_value);
 }
 
 void draw_pine_crown(int16_t left, int16_t w, int16_t top, const TreeRecord& t) {

@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     script = (*share / kDemoScript).string();
   }
   if (!script.empty() && !open_replay_script(script)) return fail("cannot read " + script);
+  if (!line.window.pacing_log.empty())
+    line.window.pacing_log = (start / line.window.pacing_log).string();
 
   const PlayDir dir = choose_play_dir(line.dir, start);
   const std::string problem = prepare_play_dir(dir, share);

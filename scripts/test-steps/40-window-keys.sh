@@ -4,4 +4,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 build_all
-xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/tests/divotcraft_x_tests"
+# -noreset: the tests open and close several windows in turn, and a server
+# that resets when its last client leaves refuses the next one meanwhile.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$BUILD/tests/divotcraft_x_tests"

@@ -1,6 +1,7 @@
 #include "platform/sdl/window_video.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -109,6 +110,7 @@ void WindowVideo::draw(ImageSize size, RowSpan changed, bool whole) {
   if (!(layout == layout_) || !(size == layout_image_)) {
     whole = true;
     scaler_.set_layout(size, layout);
+    staging_.reset();
     layout_ = layout;
     layout_image_ = size;
     changed = {0, size.height - 1};
@@ -117,12 +119,13 @@ void WindowVideo::draw(ImageSize size, RowSpan changed, bool whole) {
   if (rows.first > rows.last) return;
 
   SDL_Surface* target = surface;
-  SurfaceHandle staging;
   if (!is_native(surface)) {
-    staging.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_RGB888));
-    if (!staging) return;
-    target = staging.get();
+    if (!staging_) {
+      staging_.reset(SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32,
+                                                    SDL_PIXELFORMAT_RGB888));
+    }
+    if (!staging_) return;
+    target = staging_.get();
   }
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   const int pitch = target->pitch / static_cast<int>(sizeof(uint32_t));
@@ -132,9 +135,9 @@ void WindowVideo::draw(ImageSize size, RowSpan changed, bool whole) {
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 
   SDL_Rect sent{layout.x, layout.y + rows.first, layout.width, rows.last - rows.first + 1};
-  if (staging) {
+  if (target != surface) {
     SDL_Rect from{0, rows.first, layout.width, sent.h};
-    SDL_BlitSurface(staging.get(), &from, surface, &sent);
+    SDL_BlitSurface(target, &from, surface, &sent);
   }
   if (whole) {
     // Black bars around the box, and the whole window sent.

@@ -36,6 +36,7 @@ class WindowVideo {
   bool ok_ = false;
   ScaleMode scale_;
   PictureScaler scaler_;
+  SurfaceHandle staging_;  // the box in 0xRRGGBB, for a window of another pixel layout
   PictureLayout layout_{};
   ImageSize layout_image_{0, 0};
   std::vector<uint32_t> pixels_;

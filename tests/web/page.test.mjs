@@ -8,7 +8,7 @@ import {after, before, test} from 'node:test';
 
 import {
   canvasPixels, differingPixels, gameDirectory, idle, launchBrowser, nativeReplay, openGame,
-  pngPixels, pressOnRetraces, serveSite, walk, walkScript,
+  playScript, pngPixels, pressOnRetraces, serveSite, walk, walkScript,
 } from './support.mjs';
 
 // Browser keys and the replay's names for them.
@@ -121,9 +121,30 @@ test('the display test shows 16 colours at 640 x 350, then the menu screen', asy
   await context.close();
 });
 
+const ROUND = fs.readFileSync(new URL('round.txt', import.meta.url), 'utf8');
+const FILES = ['SCORE.LK', 'SETUP.LK', 'ORDER.FRM'];
+
+const readGameFile = (page, name) => page.evaluate((file) => {
+  const bytes = Module.divotcraftWeb.readFile(file);
+  return bytes && Array.from(bytes);
+}, name).then((bytes) => bytes && Buffer.from(bytes));
+
+test('a caddie round played in the page writes the files the native replay writes', async () => {
+  const native = gameDirectory();
+  nativeReplay(native, ROUND);
+  const context = await browser.newContext();
+  const page = await openGame(context, server.url);
+  await playScript(page, ROUND);
+  for (const name of FILES) {
+    assert.deepEqual(await readGameFile(page, name), fs.readFileSync(path.join(native, name)), name);
+  }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('a reload keeps the players and the leader board', async () => {
   const round = gameDirectory();
-  nativeReplay(round, fs.readFileSync(new URL('round.txt', import.meta.url), 'utf8'));
+  nativeReplay(round, ROUND);
   const board = fs.readFileSync(path.join(round, 'SCORE.LK'));
 
   const context = await browser.newContext();
@@ -142,13 +163,9 @@ test('a reload keeps the players and the leader board', async () => {
   await page.close();
 
   page = await openGame(context, server.url);
-  const read = (name) => page.evaluate((file) => {
-    const bytes = Module.divotcraftWeb.readFile(file);
-    return bytes && Array.from(bytes);
-  }, name);
-  assert.equal(Buffer.from(await read('SETUP.LK')).toString(), 'web 0\n');
-  assert.deepEqual(Buffer.from(await read('SCORE.LK')), board);
-  assert.ok(await read('ORDER.FRM'));
+  assert.equal((await readGameFile(page, 'SETUP.LK')).toString(), 'web 0\n');
+  assert.deepEqual(await readGameFile(page, 'SCORE.LK'), board);
+  assert.ok(await readGameFile(page, 'ORDER.FRM'));
 
   // The setup offers the saved player; Esc at the first tee shows the board.
   const files = {'SETUP.LK': 'web 0\n', 'SCORE.LK': board};

@@ -95,7 +95,7 @@ export function pressOnRetraces(page, steps) {
     const sleep = web.sleep;
     let due = web.retraces;
     let next = 0;
-    web.sleep = (milliseconds) => {
+    web.sleep = (milliseconds, frame) => {
       while (next < keys.length && web.retraces >= due + keys[next][2]) {
         due += keys[next][2];
         const [code, key] = keys[next++];
@@ -105,9 +105,84 @@ export function pressOnRetraces(page, steps) {
         web.sleep = sleep;
         done();
       }
-      return sleep(milliseconds);
+      return sleep(milliseconds, frame);
     };
   }), steps);
+}
+
+// Plays a replay script in the page with the replay tool's timing: keys
+// reach the game at the same retrace and key poll as in divotcraft-replay,
+// so the game draws the same random numbers. Takes `idle`, `wait N`, `key K`
+// and `type TEXT`; other commands are skipped. Start it before the game's
+// first key wait; it resolves with the retrace at which it is used up.
+export function playScript(page, script) {
+  const commands = script.split('\n').map((line) => line.trim())
+                       .filter((line) => line && !line.startsWith('#'));
+  return page.evaluate((lines) => new Promise((done) => {
+    const NAMED = {
+      space: ['Space', ' '], enter: ['Enter', 'Enter'], esc: ['Escape', 'Escape'],
+      backspace: ['Backspace', 'Backspace'], tab: ['Tab', 'Tab'], up: ['ArrowUp', 'ArrowUp'],
+      down: ['ArrowDown', 'ArrowDown'], left: ['ArrowLeft', 'ArrowLeft'],
+      right: ['ArrowRight', 'ArrowRight'], home: ['Home', 'Home'], end: ['End', 'End'],
+      pgup: ['PageUp', 'PageUp'], pgdn: ['PageDown', 'PageDown'],
+    };
+    const domKey = (name) => {
+      if (NAMED[name]) return NAMED[name];
+      if (/^[0-9]$/.test(name)) return ['Digit' + name, name];
+      if (/^[a-z]$/.test(name)) return ['Key' + name.toUpperCase(), name];
+      throw new Error(`no browser key for ${name}`);
+    };
+    const press = (name) => {
+      const [code, key] = domKey(name);
+      document.dispatchEvent(new KeyboardEvent('keydown', {code, key, cancelable: true}));
+    };
+    const web = Module.divotcraftWeb;
+    const sleep = web.sleep;
+    const setWaiting = web.setWaiting;
+    let next = 0;
+    let mode = 'done';
+    let until = 0;
+    // frame: the retrace the game is at. A wait for a key that is already
+    // under way counts its polls from now: it ends at the next retrace the
+    // polls make, or the one after when the count restarts at such a one.
+    const advance = (frame, atPollRetrace) => {
+      let pressed = false;
+      while (next < lines.length) {
+        const [command, ...words] = lines[next++].split(' ');
+        if (command === 'key') {
+          words.forEach(press);
+          pressed = true;
+        } else if (command === 'type') {
+          [...lines[next - 1].slice(5)].forEach(press);
+          pressed = true;
+        } else if (command === 'wait' && Number(words[0]) > 0) {
+          mode = 'frames';
+          until = frame + Number(words[0]);
+          return;
+        } else if (command === 'idle') {
+          mode = pressed || !web.waiting ? 'idle' : atPollRetrace ? 'idle-skip' : 'idle-next';
+          return;
+        }
+      }
+      mode = 'done';
+      web.sleep = sleep;
+      web.setWaiting = setWaiting;
+      done(frame);
+    };
+    web.sleep = (milliseconds, frame) => {
+      if (mode === 'idle-skip') {
+        mode = 'idle-next';
+      } else if (mode === 'idle-next' || (mode === 'frames' && frame >= until)) {
+        advance(frame, false);
+      }
+      return sleep(milliseconds, frame);
+    };
+    web.setWaiting = (now) => {
+      setWaiting(now);
+      if (now && mode === 'idle') advance(web.retraces, true);
+    };
+    advance(web.retraces, false);
+  }), commands);
 }
 
 // The canvas as the player sees it: size and RGBA bytes.

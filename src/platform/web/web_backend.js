@@ -34,8 +34,8 @@
   const channel = new MessageChannel();
   const resumers = [];
   channel.port1.onmessage = () => resumers.shift()();
-  function sleep(milliseconds) {
-    ++web.retraces;
+  function sleep(milliseconds, frame) {
+    web.retraces = frame;
     return new Promise((resume) => {
       if (milliseconds >= 1) {
         setTimeout(resume, Math.ceil(milliseconds));
@@ -297,7 +297,7 @@
     home: HOME,
     speed,
     keyWaits: 0,  // how often the game has started waiting for a key
-    retraces: 0,
+    retraces: 0,  // the game's retraces so far
     firstFrame: 0,
     get waiting() { return waiting; },
     get kept() { return kept; },

@@ -20,8 +20,8 @@ namespace {
 EM_JS(int, web_clock_speed, (), { return Module.divotcraftWeb.speed; });
 EM_JS(void, web_home, (char* path, int size),
       { stringToUTF8(Module.divotcraftWeb.home, path, size); });
-EM_ASYNC_JS(void, web_sleep, (double milliseconds),
-            { await Module.divotcraftWeb.sleep(milliseconds); });
+EM_ASYNC_JS(void, web_sleep, (double milliseconds, double frame),
+            { await Module.divotcraftWeb.sleep(milliseconds, frame); });
 EM_JS(void, web_show, (const uint8_t* rgba, int width, int height), {
   Module.divotcraftWeb.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
@@ -106,7 +106,7 @@ void on_retrace(bool poll_rule) {
   if (web.clock) {
     milliseconds = static_cast<double>(web.clock->next(clock_ticks())) / kTicksPerMillisecond;
   }
-  web_sleep(milliseconds);
+  web_sleep(milliseconds, static_cast<double>(frame_count()));
   take_keys();
 }
 

@@ -75,5 +75,6 @@ window_bench=(python3 "$ROOT/bench/window_bench.py" --game "$BUILD/divotcraft"
 if [ -n "${DISPLAY:-}" ]; then
   "${window_bench[@]}"
 else
-  xvfb-run -a -s "-screen 0 1920x1080x24" "${window_bench[@]}"
+  # -noreset: each run opens its windows after the last run closed its own.
+  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "${window_bench[@]}"
 fi

@@ -1,5 +1,5 @@
 // The picture in a real window: read back from the X server with xwd, as the
-// desktop shows it, in both scaling modes.
+// desktop shows it, in both scaling modes; and the window's pacing log.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,47 @@ TEST(WindowPictureUnderX, SharpEnlargesEachAxisByAWholeNumberBetweenBars) {
   EXPECT_EQ(got.at(500, 399), kCyan);
   EXPECT_EQ(got.at(500, 400), kGrey);
   EXPECT_EQ(got.at(979, 799), kGrey);
+}
+
+// One line a retrace: deadlines 1/60 s apart, each reached no earlier, and a
+// new picture only when the screen changed.
+TEST(WindowPictureUnderX, ThePacingLogHasALineForEveryRetrace) {
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("divotcraft-pacing-" + std::to_string(::getpid())))
+          .string();
+  {
+    WindowOptions options;
+    options.pacing_log = log;
+    SdlPlatform window(options);
+    ASSERT_TRUE(window.ready());
+    draw_quarters();
+    wait_frames(10);
+    video_memory[0] = 0x00;  // one changed byte
+    wait_frames(10);
+  }
+  std::ifstream file(log);
+  std::vector<long long> deadlines, reached;
+  std::vector<int> presented;
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line);
+    long long d = 0, r = 0;
+    int p = -1;
+    ASSERT_TRUE(fields >> d >> r >> p) << line;
+    deadlines.push_back(d), reached.push_back(r), presented.push_back(p);
+  }
+  std::filesystem::remove(log);
+  ASSERT_EQ(deadlines.size(), 20u);
+  constexpr long long kFrameNs = 1'000'000'000 / 60;
+  for (size_t i = 0; i < deadlines.size(); ++i) {
+    if (i > 0) {
+      EXPECT_NEAR(deadlines[i] - deadlines[i - 1], kFrameNs, 1) << i;
+    }
+    EXPECT_GE(reached[i], deadlines[i] - 1) << i;
+  }
+  EXPECT_EQ(presented[0], 1);   // the quarters
+  EXPECT_EQ(presented[5], 0);   // nothing new
+  EXPECT_EQ(presented[10], 1);  // the changed byte
+  EXPECT_EQ(presented[15], 0);
 }
 
 }  // namespace

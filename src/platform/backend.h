@@ -18,6 +18,10 @@ struct Backend {
   // A file was written and renamed into place; null when the backend's
   // storage needs no flush of its own (the browser's does).
   void (*on_file_written)() = nullptr;
+  // The game takes (true) or lets go of the lock around a read-modify-write
+  // of a shared file; null when the file lock alone serialises the programs
+  // (the browser's tabs share a store that each holds a copy of).
+  void (*on_file_lock)(bool held) = nullptr;
 };
 
 // Installs the backend; a null table restores the silent default.

@@ -240,6 +240,7 @@ void remove_stale_temporary_files() {
 }
 
 FileLock::FileLock(std::string_view dos_name) {
+  file_lock_changed(true);
   const std::string name = host_file_name(dos_name);
   const std::string lock = directory_of(name) + "." + base_of(name) + ".lock";
   fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -256,6 +257,7 @@ FileLock::FileLock(std::string_view dos_name) {
 
 FileLock::~FileLock() {
   if (fd_ >= 0) ::close(fd_);
+  file_lock_changed(false);
 }
 
 void console_print(std::string_view text) {

@@ -40,6 +40,10 @@ void file_written() {
   if (backend->on_file_written) backend->on_file_written();
 }
 
+void file_lock_changed(bool held) {
+  if (backend->on_file_lock) backend->on_file_lock(held);
+}
+
 void reset_machine() {
   machine = MachineState{};
   reset_video();

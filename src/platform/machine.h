@@ -39,8 +39,10 @@ void speaker_off();
 bool speaker_is_on();
 uint16_t speaker_divisor();
 
-// From the file services: a write is complete, for the backend's storage.
+// From the file services, for the backend's storage: a write is complete; a
+// file lock was taken or let go.
 void file_written();
+void file_lock_changed(bool held);
 
 // Thrown by a backend when the program must end at once (the window was
 // closed, or a headless run ran out of script). Files are never open across a

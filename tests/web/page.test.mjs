@@ -142,6 +142,20 @@ test('a caddie round played in the page writes the files the native replay write
   await context.close();
 });
 
+test('two tabs finishing rounds at once both reach the leader board', async () => {
+  const native = gameDirectory();
+  nativeReplay(native, ROUND);
+  nativeReplay(native, ROUND);
+  const context = await browser.newContext();
+  const tabs = [await openGame(context, server.url), await openGame(context, server.url)];
+  await Promise.all(tabs.map((tab) => playScript(tab, ROUND)));
+  const later = await openGame(context, server.url);
+  assert.deepEqual(await readGameFile(later, 'SCORE.LK'),
+                   fs.readFileSync(path.join(native, 'SCORE.LK')));
+  for (const tab of tabs) assert.deepEqual(tab.errors, []);
+  await context.close();
+});
+
 test('a reload keeps the players and the leader board', async () => {
   const round = gameDirectory();
   nativeReplay(round, ROUND);

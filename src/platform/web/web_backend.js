@@ -254,25 +254,26 @@
     return store();
   }
 
-  // The leader board is read, merged and written under a lock that every
-  // tab of this site shares, after loading what another tab may have stored.
-  let releaseScores = null;
-  function lockScores() {
+  // A shared file (the leader board) is read, merged and written under a
+  // lock that every tab of this site shares, after loading what another tab
+  // may have stored meanwhile.
+  let releaseFiles = null;
+  function lockFiles() {
     const held = new Promise((granted) => {
       if (!navigator.locks) {
         granted();
         return;
       }
-      navigator.locks.request('divotcraft-scores', () => new Promise((release) => {
-        releaseScores = release;
+      navigator.locks.request('divotcraft-files', () => new Promise((release) => {
+        releaseFiles = release;
         granted();
       }));
     });
     return held.then(() => (kept ? sync(true) : undefined));
   }
-  function unlockScores() {
-    const release = releaseScores;
-    releaseScores = null;
+  function unlockFiles() {
+    const release = releaseFiles;
+    releaseFiles = null;
     if (release) release();
   }
 
@@ -308,7 +309,7 @@
     },
     sleep, show, speaker, store, setWaiting, ended, readFile, writeFile, toggleFullscreen,
     takeKey: () => keys.shift(),
-    lockScores, unlockScores,
+    lockFiles, unlockFiles,
   };
 
   Module['preRun'] = [].concat(Module['preRun'] || [], mountStorage);

@@ -36,6 +36,8 @@ EM_JS(void, web_waiting, (bool waiting), { Module.divotcraftWeb.setWaiting(waiti
 EM_JS(void, web_speaker, (double frame, bool on, int divisor),
       { Module.divotcraftWeb.speaker(frame, on, divisor); });
 EM_ASYNC_JS(void, web_store, (), { await Module.divotcraftWeb.store(); });
+EM_ASYNC_JS(void, web_lock_files, (), { await Module.divotcraftWeb.lockFiles(); });
+EM_JS(void, web_unlock_files, (), { Module.divotcraftWeb.unlockFiles(); });
 EM_JS(void, web_ended, (), { Module.divotcraftWeb.ended(); });
 
 constexpr uint64_t kTicksPerSecond = 1'000'000;  // the clock counts microseconds
@@ -127,7 +129,17 @@ void on_speaker(bool on, uint16_t divisor) {
 
 void on_file_written() { web_store(); }
 
-constexpr Backend kWebBackend{on_retrace, on_peek, on_speaker, on_file_written};
+// Another tab may have stored the file meanwhile: the lock comes with a
+// reload of the store.
+void on_file_lock(bool held) {
+  if (held) {
+    web_lock_files();
+  } else {
+    web_unlock_files();
+  }
+}
+
+constexpr Backend kWebBackend{on_retrace, on_peek, on_speaker, on_file_written, on_file_lock};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace {
 
@@ -31,10 +32,14 @@ WindowVideo::WindowVideo(const WindowOptions& options)
   if (!window_) return;
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   SDL_SetWindowMinimumSize(window_.get(), kMinimumWindowWidth, kMinimumWindowHeight);
-  // The window's own framebuffer (shared memory on X11), not one that SDL
+  // On X11 the window's own framebuffer (shared memory), not one that SDL
   // would stream through a renderer: the picture is already at its size, and
-  // only its changed rows are sent. A user's setting of the hint wins.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  // only its changed rows are sent. Drivers without a framebuffer of their own
+  // (Wayland) keep SDL's texture one. A user's setting of the hint wins.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string_view(driver) == "x11") {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) return;
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));

@@ -225,7 +225,7 @@ test('without storage the game still plays and says once that scores are not kep
   await context.close();
 });
 
-test('sound starts with the first key, and the worklet plays the speaker', async () => {
+test('sound starts with a key, rests while hidden, and the worklet plays the speaker', async () => {
   const context = await browser.newContext();
   const page = await openGame(context, server.url);
   assert.equal(await page.evaluate(() => Module.divotcraftWeb.sound), 'waiting for a key');
@@ -256,6 +256,16 @@ test('sound starts with the first key, and the worklet plays the speaker', async
     await audio.close();
     return {crossings, peak, seconds: samples.length / 48000};
   });
+  // A hidden tab is silent, and sounds again when it is shown.
+  const visibility = (hidden) => page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await visibility(true);
+  await page.waitForFunction(() => Module.divotcraftWeb.sound === 'suspended');
+  await visibility(false);
+  await page.waitForFunction(() => Module.divotcraftWeb.sound === 'running');
+
   const hertz = heard.crossings / 2 / heard.seconds;
   assert.ok(Math.abs(hertz - 1000) < 50, `${hertz} Hz`);
   assert.ok(heard.peak > 0.1 && heard.peak < 0.5, `peak ${heard.peak}`);

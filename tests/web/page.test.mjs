@@ -293,20 +293,26 @@ test('the browser keeps its own keys; every other key goes to the game', async (
     const keys = [
       ['F5'], ['F11'], ['F12'], ['KeyR', 'ctrl'], ['KeyW', 'ctrl'], ['KeyT', 'ctrl'],
       ['KeyN', 'ctrl'], ['Tab', 'ctrl'], ['KeyA'], ['KeyA', 'ctrl'], ['Tab'], ['F1'],
-      ['F10', 'alt'], ['Escape'], ['ArrowUp'],
+      ['F10', 'alt'], ['Escape'], ['ArrowUp'], ['Space'],
     ];
+    // Down and up: a key the game takes does nothing in the page either way
+    // (the space bar released over a focused button would press it).
     return keys.map(([code, modifier]) => {
-      const event = new KeyboardEvent('keydown', {
-        code, key: code, cancelable: true, ctrlKey: modifier === 'ctrl', altKey: modifier === 'alt',
+      const owner = ['keydown', 'keyup'].map((type) => {
+        const event = new KeyboardEvent(type, {
+          code, key: code, cancelable: true, ctrlKey: modifier === 'ctrl',
+          altKey: modifier === 'alt',
+        });
+        document.dispatchEvent(event);
+        return event.defaultPrevented ? 'game' : 'browser';
       });
-      document.dispatchEvent(event);
-      return `${modifier ? modifier + '+' : ''}${code} ${event.defaultPrevented ? 'game' : 'browser'}`;
+      return `${modifier ? modifier + '+' : ''}${code} ${[...new Set(owner)].join('/')}`;
     });
   });
   assert.deepEqual(taken, [
     'F5 browser', 'F11 browser', 'F12 browser', 'ctrl+KeyR browser', 'ctrl+KeyW browser',
     'ctrl+KeyT browser', 'ctrl+KeyN browser', 'ctrl+Tab browser', 'KeyA game', 'ctrl+KeyA game',
-    'Tab game', 'F1 game', 'alt+F10 game', 'Escape game', 'ArrowUp game',
+    'Tab game', 'F1 game', 'alt+F10 game', 'Escape game', 'ArrowUp game', 'Space game',
   ]);
   await context.close();
 });

@@ -63,16 +63,17 @@
   }
 
   const keys = [];
+  const browserKeeps = (event) => event.isComposing || event.metaKey ||
+      BROWSER_KEYS.has(event.code) || (event.ctrlKey && BROWSER_CTRL_KEYS.has(event.code));
+
   function onKeyDown(event) {
-    if (event.isComposing || event.metaKey) return;
     const enter = event.code === 'Enter' || event.code === 'NumpadEnter';
-    if (event.altKey && enter) {
+    if (event.altKey && enter && !event.metaKey) {
       event.preventDefault();
       if (!event.repeat) toggleFullscreen();
       return;
     }
-    if (BROWSER_KEYS.has(event.code)) return;
-    if (event.ctrlKey && BROWSER_CTRL_KEYS.has(event.code)) return;
+    if (browserKeeps(event)) return;
     event.preventDefault();
     startAudio();
     if (keys.length === MAX_QUEUED_KEYS) return;
@@ -86,10 +87,13 @@
         (state('AltGraph') ? ALT_GRAPH : 0);
   }
 
-  // Releasing Alt ends a character code typed on the keypad.
+  // The game's keys do nothing in the page when let go either (the space bar
+  // would press a focused button); releasing Alt ends a character code typed
+  // on the keypad.
   function onKeyUp(event) {
-    if (event.code !== 'AltLeft' && event.code !== 'AltRight') return;
+    if (browserKeeps(event)) return;
     event.preventDefault();
+    if (event.code !== 'AltLeft' && event.code !== 'AltRight') return;
     if (keys.length < MAX_QUEUED_KEYS) {
       keys.push({code: event.code, key: '', bits: eventBits(event) | RELEASED});
     }

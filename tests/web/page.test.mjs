@@ -316,3 +316,18 @@ test('the browser keeps its own keys; every other key goes to the game', async (
   ]);
   await context.close();
 });
+
+test('the fullscreen button and Alt+Enter show the picture alone and back', async () => {
+  const context = await browser.newContext();
+  const page = await openGame(context, server.url);
+  const full = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement);
+  assert.equal(await full(), 'frame');
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForFunction(() => !document.fullscreenElement);
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForFunction(() => document.fullscreenElement);
+  assert.equal(await full(), 'frame');
+  await context.close();
+});

@@ -1,8 +1,7 @@
 // The page half of the web backend (linked with --pre-js): the canvas, the
 // key queue, the clock's yields, Web Audio and the game's storage. The C++
 // half calls into Module.divotcraftWeb; the page (index.html) gives
-// Module.canvas and listens through Module.onNote, Module.onWaiting and
-// Module.onEnded.
+// Module.canvas and listens through Module.onNote and Module.onEnded.
 (function () {
   const HOME = '/divotcraft';
   const COURSES = '/courses';
@@ -55,7 +54,8 @@
       context2d = null;
     }
     context2d = context2d || canvas.getContext('2d', {alpha: false});
-    context2d.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+    context2d.putImageData(new ImageData(pixels, width, height), 0, 0);
     if (!web.firstFrame) {
       web.firstFrame = performance.now();
       performance.mark('divotcraft-first-frame');
@@ -115,14 +115,12 @@
   let speakerPort = null;
   function startAudio() {
     if (audio) return;
-    if (!window.isSecureContext || typeof AudioWorkletNode === 'undefined') {
-      audio = 'none';
-      return;
-    }
+    audio = 'none';
+    if (!window.isSecureContext) return;  // said when the page started
     try {
+      if (typeof AudioWorkletNode === 'undefined') throw new Error('no AudioWorklet');
       audio = new AudioContext({sampleRate: SAMPLE_RATE, latencyHint: 'interactive'});
     } catch (error) {
-      audio = 'none';
       note('This browser gives the page no sound: the game plays silently.');
       return;
     }
@@ -285,7 +283,6 @@
   function setWaiting(now) {
     waiting = now;
     if (now) ++web.keyWaits;
-    if (Module['onWaiting']) Module['onWaiting'](now);
   }
 
   function ended() {

@@ -134,7 +134,14 @@ test('a caddie round played in the page writes the files the native replay write
   nativeReplay(native, ROUND);
   const context = await browser.newContext();
   const page = await openGame(context, server.url);
-  await playScript(page, ROUND);
+  // The first tee, with the wind the keys' timing drew, as the replay shows it.
+  const firstShot = ROUND.indexOf('# hole 1 shot 1');
+  const script = ROUND.slice(0, firstShot) + 'shot tee.png\n' + ROUND.slice(firstShot);
+  const tee = gameDirectory();
+  nativeReplay(tee, script);
+  const [shot] = await playScript(page, script);
+  const expected = await pngPixels(page, fs.readFileSync(path.join(tee, 'tee.png')));
+  assert.equal(differingPixels(shot, expected), 0, 'the first tee');
   for (const name of FILES) {
     assert.deepEqual(await readGameFile(page, name), fs.readFileSync(path.join(native, name)), name);
   }

@@ -113,8 +113,9 @@ export function pressOnRetraces(page, steps) {
 // Plays a replay script in the page with the replay tool's timing: keys
 // reach the game at the same retrace and key poll as in divotcraft-replay,
 // so the game draws the same random numbers. Takes `idle`, `wait N`, `key K`
-// and `type TEXT`; other commands are skipped. Start it before the game's
-// first key wait; it resolves with the retrace at which it is used up.
+// and `type TEXT`, and `shot` takes the canvas then; other commands are
+// skipped. Start it before the game's first key wait; it resolves with the
+// pictures of its shots.
 export function playScript(page, script) {
   const commands = script.split('\n').map((line) => line.trim())
                        .filter((line) => line && !line.startsWith('#'));
@@ -139,6 +140,7 @@ export function playScript(page, script) {
     const web = Module.divotcraftWeb;
     const sleep = web.sleep;
     const setWaiting = web.setWaiting;
+    const shots = [];
     let next = 0;
     let mode = 'done';
     let until = 0;
@@ -159,6 +161,10 @@ export function playScript(page, script) {
           mode = 'frames';
           until = frame + Number(words[0]);
           return;
+        } else if (command === 'shot') {
+          const canvas = Module.canvas;
+          const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          shots.push({width: canvas.width, height: canvas.height, data: Array.from(data)});
         } else if (command === 'idle') {
           mode = pressed || !web.waiting ? 'idle' : atPollRetrace ? 'idle-skip' : 'idle-next';
           return;
@@ -167,7 +173,7 @@ export function playScript(page, script) {
       mode = 'done';
       web.sleep = sleep;
       web.setWaiting = setWaiting;
-      done(frame);
+      done(shots);
     };
     web.sleep = (milliseconds, frame) => {
       if (mode === 'idle-skip') {

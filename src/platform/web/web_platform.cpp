@@ -90,9 +90,12 @@ void take_keys() {
   }
 }
 
+// A screen the game waits on is shown at once, before the retrace its polls
+// will make.
 void set_waiting(bool waiting) {
   if (waiting == web.waiting) return;
   web.waiting = waiting;
+  if (waiting) present();
   web_waiting(waiting);
 }
 

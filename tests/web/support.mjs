@@ -226,9 +226,15 @@ export function differingPixels(a, b) {
   return count;
 }
 
-// A scratch directory with the native course, as the game's directory.
+// A scratch directory with the native course, as the game's directory; all
+// of them go when the tests end.
+const scratch = [];
+process.on('exit', () => {
+  for (const dir of scratch) fs.rmSync(dir, {recursive: true, force: true});
+});
 export function gameDirectory(files = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'divotcraft-web-'));
+  scratch.push(dir);
   fs.cpSync(path.join(NATIVE_BUILD, 'courses', 'POMPANO'), path.join(dir, 'POMPANO'),
             {recursive: true});
   for (const [name, contents] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), contents);

@@ -8,10 +8,12 @@
 struct SdlDestroy {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlDestroy>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDestroy>;
+using ControllerHandle = std::unique_ptr<SDL_GameController, SdlDestroy>;
 
 // One initialised SDL subsystem; ok() is false when it could not start.
 class SdlSubsystem {

@@ -12,6 +12,7 @@
 #include "platform/frame_clock.h"
 #include "platform/platform.h"
 #include "platform/script_driver.h"
+#include "platform/sdl/controller_map.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screenshot.h"
@@ -81,6 +82,8 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {
     return;
   }
   SDL_StartTextInput();
+  // Controllers are found as they are plugged in (those already there too).
+  controllers_ = std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER);
   // Each retrace wakes the game from a sleep; on a busy machine a thread of
   // ordinary priority wakes late. Where the system allows it (directly or
   // through RealtimeKit), the game's thread gets a higher one, as SDL gives
@@ -128,7 +131,47 @@ void SdlPlatform::on_speaker(bool on, uint16_t divisor) {
 void SdlPlatform::pump_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
+  repeat_held_button();
   if (video_->out_of_sight()) sit_out_of_sight();
+}
+
+void SdlPlatform::handle_controller(const SDL_Event& event) {
+  // A held button repeats after half a second, ten times a second, about as
+  // the PC's keyboard does.
+  constexpr uint64_t kRepeatDelayFrames = 30;
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+        pads_.emplace_back(pad);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      std::erase_if(pads_, [&](const ControllerHandle& pad) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) ==
+               event.cdevice.which;
+      });
+      held_button_ = -1;
+      return;
+    case SDL_CONTROLLERBUTTONDOWN: {
+      const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+      give_key(controller_key(button));
+      if (controller_key_repeats(button)) {
+        held_button_ = button;
+        repeat_frame_ = frame_count() + kRepeatDelayFrames;
+      }
+      return;
+    }
+    case SDL_CONTROLLERBUTTONUP:
+      if (event.cbutton.button == held_button_) held_button_ = -1;
+      return;
+    default: return;
+  }
+}
+
+void SdlPlatform::repeat_held_button() {
+  constexpr uint64_t kRepeatFrames = 6;
+  if (held_button_ < 0 || frame_count() < repeat_frame_) return;
+  give_key(controller_key(static_cast<SDL_GameControllerButton>(held_button_)));
+  repeat_frame_ = frame_count() + kRepeatFrames;
 }
 
 // Minimised, the game stands still: no retrace passes until the window is
@@ -156,6 +199,10 @@ void SdlPlatform::handle(const SDL_Event& event) {
     case SDL_QUIT:
       // No file is open across a retrace, so ending here leaves none half written.
       throw ProgramEnd{0};
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: handle_controller(event); return;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
       switch (desktop_command_for(key.scancode, key.mod)) {

@@ -6,12 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pacing_log.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_options.h"
 
-class SdlSubsystem;
 class WindowVideo;
 class SpeakerOutput;
 class FrameClock;
@@ -38,6 +39,8 @@ class SdlPlatform {
   void pump_events();
   void handle(const SDL_Event& event);
   void give_key(uint8_t code);
+  void handle_controller(const SDL_Event& event);
+  void repeat_held_button();
   void sit_out_of_sight();
 
   WindowOptions options_;
@@ -45,6 +48,10 @@ class SdlPlatform {
   std::unique_ptr<WindowVideo> video_;
   std::unique_ptr<SpeakerOutput> speaker_;
   std::unique_ptr<FrameClock> clock_;
+  std::unique_ptr<SdlSubsystem> controllers_;
+  std::vector<ControllerHandle> pads_;
+  int held_button_ = -1;  // a button that repeats while held, or -1
+  uint64_t repeat_frame_ = 0;
   PacingLog pacing_;
   WindowKeyboard keys_;
   void (*key_observer_)(uint8_t code) = nullptr;

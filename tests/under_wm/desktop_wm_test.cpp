@@ -87,6 +87,30 @@ TEST(Window, HasTheLogoIconAndKeepsItsMinimumSize) {
   EXPECT_NE(game.out().find("Use the file ORDER.FRM"), std::string::npos);
 }
 
+// Minimised, the game's clock stands still: the recording shows fewer
+// retraces between two keys than the seconds the window was away.
+TEST(Window, StandsStillWhileMinimised) {
+  ScratchDir dir;
+  copy_course(dir);
+  WindowProgram game(dir.path(), {"--dir", ".", "--record", "keys.txt", "--mute"});
+  game.focus();
+  xdotool("key a");
+  std::this_thread::sleep_for(500ms);
+  xdotool("windowminimize --sync " + game.window());
+  std::this_thread::sleep_for(4s);
+  game.focus();
+  std::this_thread::sleep_for(500ms);
+  xdotool("key b");
+  std::this_thread::sleep_for(500ms);
+  xdotool("key alt+F4");
+  ASSERT_EQ(game.wait_exit(10s), 0) << game.err();
+  const std::string script = dir.read("keys.txt");
+  std::smatch between;
+  ASSERT_TRUE(std::regex_search(script, between, std::regex(R"(key a\nwait (\d+)\nkey b\n)")))
+      << script;
+  EXPECT_LT(std::stoi(between[1]), 2 * 60) << script;
+}
+
 TEST(Recording, ARoundRecordedInTheWindowReplaysHeadlessToTheSameFilesAndScreen) {
   // A board from an earlier round and a set-up to start from.
   ScratchDir play;

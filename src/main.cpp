@@ -2,9 +2,11 @@
 // a recorded round watched.
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +61,16 @@ int play() {
   return status;
 }
 
+// A recording named as one of the game's own files in the play directory
+// would be written over the file the game keeps there.
+bool names_a_game_file(const fs::path& recording, const fs::path& play_dir) {
+  std::error_code error;
+  if (!fs::equivalent(recording.parent_path(), play_dir, error)) return false;
+  return std::any_of(std::begin(kGameFiles), std::end(kGameFiles), [&](std::string_view name) {
+    return host_file_name(recording.filename().string()) == name;
+  });
+}
+
 int play_recorded(SdlPlatform& platform, const fs::path& path) {
   if (!start_recording(path.string(), recording_header()))
     return fail("cannot write the recording " + path.string());
@@ -103,6 +115,9 @@ int main(int argc, char** argv) {
     if (scratch->path().empty()) return fail(scratch->error());
   }
   const fs::path play_in = scratch ? scratch->path() : dir.path;
+  const fs::path recording = start / line.record;
+  if (!line.record.empty() && names_a_game_file(recording, play_in))
+    return fail("the recording " + recording.string() + " would replace the game's own file");
   if (::chdir(play_in.c_str()) != 0) return fail("cannot enter " + play_in.string());
 
   SdlPlatform platform(line.window);
@@ -110,6 +125,6 @@ int main(int argc, char** argv) {
   const std::vector<uint32_t> icon = draw_logo_icon();
   platform.set_icon(icon.data(), kIconSize, kIconSize);
   if (!script.empty()) return drive_replay(UINT64_MAX, kProgram);
-  if (!line.record.empty()) return play_recorded(platform, start / line.record);
+  if (!line.record.empty()) return play_recorded(platform, recording);
   return play();
 }

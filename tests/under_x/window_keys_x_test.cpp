@@ -1,11 +1,7 @@
 // The window's keyboard with real key events: an X server (Xvfb in the test
 // command) and xdotool, which types through the XTEST extension as a keyboard
 // does. Built apart from the main suite, since it needs the X server.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/replay_run.h"
+#include "support/window_program.h"
 
 namespace fs = std::filesystem;
 
@@ -25,11 +22,12 @@ namespace {
 constexpr uint64_t kPatienceFrames = 300;
 constexpr uint8_t kMarker = 0x1B;  // Esc ends each case
 
-void xdotool(const std::string& args) {
+// Runs an xdotool command line, which must succeed.
+void xdotool_ok(const std::string& args) {
   ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
 }
 
-void focus_window() { xdotool("search --sync --name '^divotcraft$' windowfocus --sync"); }
+void focus_window() { xdotool_ok("search --sync --name '^divotcraft$' windowfocus --sync"); }
 
 // Everything the game reads, the way it reads keys, until the marker.
 std::string codes_until_marker() {
@@ -83,7 +81,7 @@ TEST_F(WindowUnderX, KeyEventsGiveThePcsCodesOnce) {
       {"key F12 Super_L", ""},
   };
   for (const auto& c : cases) {
-    xdotool(std::string(c.typed) + " key Escape");
+    xdotool_ok(std::string(c.typed) + " key Escape");
     EXPECT_EQ(codes_until_marker(), c.codes) << c.typed;
   }
   EXPECT_TRUE(fs::exists("divotcraft-0001.png")) << "F12 saves the screen";
@@ -91,55 +89,7 @@ TEST_F(WindowUnderX, KeyEventsGiveThePcsCodesOnce) {
 
 // The whole program in the window, driven by keys the PC gives no ASCII code,
 // compared screen by screen with what divotcraft-replay shows.
-class ProgramUnderX : public InScratchDir {
- protected:
-  void TearDown() override {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    InScratchDir::TearDown();
-  }
-  void start() {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      // The console lines and the window's messages go to a file.
-      const int log = ::open("console.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(log, STDOUT_FILENO);
-      ::dup2(log, STDERR_FILENO);
-      ::execl(DIVOTCRAFT_GAME, DIVOTCRAFT_GAME, "--dir", ".", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ASSERT_GT(pid_, 0);
-  }
-  // Saves the screen with F12 until it shows the expected picture.
-  bool shows(const std::string& want, std::chrono::seconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-      fs::remove("divotcraft-0001.png");
-      xdotool("key F12");
-      for (int tries = 0; tries < 50 && !fs::exists("divotcraft-0001.png"); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      if (fs::exists("divotcraft-0001.png") && dir_.read("divotcraft-0001.png") == want)
-        return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-    return false;
-  }
-  int wait_exit(std::chrono::seconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-  }
-  pid_t pid_ = 0;
-};
+using ProgramUnderX = InScratchDir;
 
 TEST_F(ProgramUnderX, FunctionKeysAndCtrlLettersAnswerPressAnyKey) {
   ScratchDir expected;
@@ -150,27 +100,27 @@ TEST_F(ProgramUnderX, FunctionKeysAndCtrlLettersAnswerPressAnyKey) {
                                         "idle\nshot menu.png\n");
   ASSERT_EQ(replay.status, 0) << replay.err;
 
-  start();
+  WindowProgram game(dir_.path(), {"--dir", "."});
   focus_window();
   // The opening scene runs half a minute; F12 never reaches the game meanwhile.
   // Its picture then stands for 200 frames and flushes what was typed
   // meanwhile: a press the flush took is repeated (one the game took shows
   // the whole notice within 4 s).
-  ASSERT_TRUE(shows(expected.read("title.png"), std::chrono::seconds(90)));
+  ASSERT_TRUE(game.shows(expected.read("title.png"), std::chrono::seconds(90)));
   std::this_thread::sleep_for(std::chrono::seconds(4));
   bool answered = false;
   for (int tries = 0; tries < 3 && !answered; ++tries) {
-    xdotool("key F1");
-    answered = shows(expected.read("notice.png"), std::chrono::seconds(8));
+    xdotool_ok("key F1");
+    answered = game.shows(expected.read("notice.png"), std::chrono::seconds(8));
   }
   ASSERT_TRUE(answered);
-  xdotool("key ctrl+a");
-  ASSERT_TRUE(shows(expected.read("limits.png"), std::chrono::seconds(15)));
-  xdotool("key Delete");
-  ASSERT_TRUE(shows(expected.read("menu.png"), std::chrono::seconds(10)));
-  xdotool("key 4");
-  EXPECT_EQ(wait_exit(std::chrono::seconds(10)), 0);
-  EXPECT_NE(dir_.read("console.txt").find("Use the file ORDER.FRM"), std::string::npos);
+  xdotool_ok("key ctrl+a");
+  ASSERT_TRUE(game.shows(expected.read("limits.png"), std::chrono::seconds(15)));
+  xdotool_ok("key Delete");
+  ASSERT_TRUE(game.shows(expected.read("menu.png"), std::chrono::seconds(10)));
+  xdotool_ok("key 4");
+  EXPECT_EQ(game.wait_exit(std::chrono::seconds(10)), 0);
+  EXPECT_NE(game.out().find("Use the file ORDER.FRM"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "window_program.h"
+#include "support/window_program.h"
 
 #include <fcntl.h>
 #include <signal.h>

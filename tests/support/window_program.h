@@ -1,5 +1,5 @@
-// The game run as a player runs it, in a window on an X server with a window
-// manager (Xvfb and openbox in the test command), driven by xdotool.
+// The game run as a player runs it, in a window on an X server (Xvfb in the
+// test command), driven by xdotool.
 #pragma once
 
 #include <sys/types.h>
@@ -25,7 +25,8 @@ class WindowProgram {
 
   // The X window, once it is mapped.
   std::string window();
-  // Gives the window the keyboard, as a click on it would.
+  // Gives the window the keyboard, as a click on it would (through the window
+  // manager).
   void focus();
   // Saves the screen with F12 until it shows the picture in want_png.
   bool shows(const std::string& want_png, std::chrono::seconds patience);

@@ -1,6 +1,7 @@
 // The window's keyboard with real key events: an X server (Xvfb in the test
 // command) and xdotool, which types through the XTEST extension as a keyboard
 // does. Built apart from the main suite, since it needs the X server.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,6 +86,88 @@ TEST_F(WindowUnderX, KeyEventsGiveThePcsCodesOnce) {
     EXPECT_EQ(codes_until_marker(), c.codes) << c.typed;
   }
   EXPECT_TRUE(fs::exists("divotcraft-0001.png")) << "F12 saves the screen";
+}
+
+// A game controller plugged in while the window is open: a virtual one, whose
+// buttons reach the window through SDL's own joystick and controller events.
+class VirtualPad {
+ public:
+  VirtualPad() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    // Every button: the joystick's button i is then the controller's button i.
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.name = "virtual pad";
+    index_ = SDL_JoystickAttachVirtualEx(&desc);
+    if (index_ >= 0) stick_ = SDL_JoystickOpen(index_);
+  }
+  ~VirtualPad() {
+    if (stick_) SDL_JoystickClose(stick_);
+    if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+  }
+  VirtualPad(const VirtualPad&) = delete;
+  VirtualPad& operator=(const VirtualPad&) = delete;
+  bool ok() const { return stick_ != nullptr; }
+  // Held for the frames given; the state is read as the window pumps events.
+  void hold(SDL_GameControllerButton button, int16_t frames) {
+    SDL_JoystickSetVirtualButton(stick_, button, SDL_PRESSED);
+    wait_frames(frames);
+    SDL_JoystickSetVirtualButton(stick_, button, SDL_RELEASED);
+    wait_frames(2);
+  }
+
+ private:
+  int index_ = -1;
+  SDL_Joystick* stick_ = nullptr;
+};
+
+// The keys waiting in the queue.
+std::string queued_codes() {
+  std::string codes;
+  while ((peek_key() & 0xFF) != 0xFF) codes += static_cast<char>(read_key());
+  return codes;
+}
+
+TEST_F(WindowUnderX, ControllerPluggedInWhilePlayingGivesTheGamesKeys) {
+  SdlPlatform window(WindowOptions{});
+  ASSERT_TRUE(window.ready());
+  init_game_video();
+  focus_window();
+  wait_frames(2);
+  VirtualPad pad;
+  ASSERT_TRUE(pad.ok()) << SDL_GetError();
+  wait_frames(2);  // the window opens it as a controller
+  const struct {
+    SDL_GameControllerButton button;
+    int16_t frames;  // held for
+    std::string codes;
+  } cases[] = {
+      {SDL_CONTROLLER_BUTTON_A, 2, " "},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 2, "\xcb"},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 2, "\xcd"},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, 2, "\xc8"},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 2, "\xd0"},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 2, "-"},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 2, "+"},
+      {SDL_CONTROLLER_BUTTON_X, 2, "o"},
+      {SDL_CONTROLLER_BUTTON_Y, 2, "?"},
+      {SDL_CONTROLLER_BUTTON_START, 2, "\r"},
+      {SDL_CONTROLLER_BUTTON_BACK, 2, "\x1b"},
+      // No job of their own: the key without a code, for "press any key".
+      {SDL_CONTROLLER_BUTTON_B, 2, "\xfe"},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, 2, "\xfe"},
+      // Held a second: aim and flight time repeat after half a second, ten
+      // times a second; the swing does not.
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 60, std::string(6, '\xcb')},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 60, std::string(6, '+')},
+      {SDL_CONTROLLER_BUTTON_A, 60, " "},
+  };
+  for (const auto& c : cases) {
+    pad.hold(c.button, c.frames);
+    EXPECT_EQ(queued_codes(), c.codes) << c.button << " held " << c.frames;
+  }
 }
 
 // The whole program in the window, driven by keys the PC gives no ASCII code,

@@ -1,6 +1,6 @@
 # The fuzz targets, built with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, run once on every seed of their corpora so they
-# cannot rot. For a longer run see the README (Reliability).
+# cannot rot. For a longer run see docs/building.md (Fuzzing).
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 FUZZ_BUILD="$BUILD-fuzz"

@@ -1,4 +1,4 @@
-// Makes the README's pictures of the game in Chromium:
+// Makes the browser guide's pictures of the game in Chromium:
 //   DIVOTCRAFT_SITE=... DIVOTCRAFT_BUILD=... node screenshots.mjs OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';

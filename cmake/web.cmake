@@ -38,14 +38,16 @@ target_link_options(speaker PRIVATE -sSTANDALONE_WASM --no-entry
   -sEXPORTED_FUNCTIONS=_speaker_post,_speaker_render)
 set_target_properties(speaker PROPERTIES SUFFIX ".wasm")
 
+# The page and its modules: everything in web/.
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy
     $<TARGET_FILE_DIR:divotcraft>/divotcraft.js $<TARGET_FILE_DIR:divotcraft>/divotcraft.wasm
     $<TARGET_FILE_DIR:divotcraft>/divotcraft.data $<TARGET_FILE:speaker>
-    ${WEB_DIR}/speaker-worklet.js ${PROJECT_SOURCE_DIR}/web/index.html
+    ${WEB_DIR}/speaker-worklet.js ${PAGE_FILES}
     ${SITE_DIR}
-  DEPENDS divotcraft speaker ${WEB_DIR}/speaker-worklet.js ${PROJECT_SOURCE_DIR}/web/index.html
+  DEPENDS divotcraft speaker ${WEB_DIR}/speaker-worklet.js ${PAGE_FILES}
   COMMENT "Assembling the site in ${SITE_DIR}")
 
 # divotcraft-replay as WebAssembly under Node, on the real file system, for

@@ -26,6 +26,8 @@ constexpr char kUnmapped = '?';
 
 constexpr const char* kTooManyCorners = "shape dropped: more than 192 corners";
 constexpr const char* kTableFull = "shape dropped: the shape table is full";
+constexpr const char* kSplitLine =
+    "longer than 79 characters: the game reads the rest as a line of its own";
 
 // The state of one load: the open shape's corners wait here until its e line.
 struct OpenShape {
@@ -79,6 +81,7 @@ void begin_load() {
   load.report.fault = nullptr;
   load.report.fault_line = 0;
   load.report.note_count = 0;
+  load.report.tee_line = load.report.pin_line = 0;
 }
 
 void fill_scanlines(int16_t first, int16_t last, uint16_t first_byte, uint16_t bytes,
@@ -103,13 +106,14 @@ void drop_open_shape(int line, const char* why) {
   if (why) note(line, why);
 }
 
-void read_point_record(const HoleLine& line, int16_t& x, int16_t& y, bool& seen) {
+void read_point_record(const HoleLine& line, int16_t& x, int16_t& y, bool& seen, int& seen_on) {
   int16_t n[2];
   if (parse_record(line, n, 2) != 2) return;
   x = n[0];
   y = n[1];
   extend_bounds(x, y);
   seen = true;
+  seen_on = line.line_number;
 }
 
 void read_tree(const HoleLine& line) {
@@ -189,6 +193,7 @@ void close_shape(const HoleLine& line) {
     hole.shape_table[shape.header + 1 + i] = {corner.x, corner.y};
   }
   load.report.shape_line[hole.shape_count] = shape.line;
+  load.report.shape_reversed[hole.shape_count] = reverse;
   ++hole.shape_count;
   load.shape.open = false;
 }
@@ -236,8 +241,12 @@ void read_record(const HoleLine& line) {
   }
   switch (record) {
     case ';': break;
-    case 'b': read_point_record(line, hole.tee_x, hole.tee_y, load.tee_seen); break;
-    case 'h': read_point_record(line, hole.pin_x, hole.pin_y, load.pin_seen); break;
+    case 'b':
+      read_point_record(line, hole.tee_x, hole.tee_y, load.tee_seen, load.report.tee_line);
+      break;
+    case 'h':
+      read_point_record(line, hole.pin_x, hole.pin_y, load.pin_seen, load.report.pin_line);
+      break;
     case 't': read_tree(line); break;
     case 'p':
     case 'u': read_shape_line(line); break;
@@ -264,7 +273,14 @@ bool read_hole(std::string_view bytes) {
   hole.unscramble_offset = 0;
   HoleLineReader reader{bytes};
   HoleLine line;
+  int split_line = 0, noted_split = 0;
   while (!failed() && next_hole_line(reader, line)) {
+    // The rest of a long line comes as a read of the same line number.
+    if (line.line_number == split_line && noted_split != split_line) {
+      note(line.line_number, kSplitLine);
+      noted_split = split_line;
+    }
+    split_line = line.ended_by_feed ? 0 : line.line_number;
     bool unmapped = false;
     for (int i = 0; i < line.length; ++i) {
       const auto plain = unscramble_char(line.text[i]);

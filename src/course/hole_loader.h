@@ -21,7 +21,9 @@ void extend_bounds(int16_t x, int16_t y);
 bool load_hole_text(std::string_view bytes);
 
 // What the last load found, for the course tool: the first fault, the line
-// each stored shape was opened on, and the shapes dropped at a table limit.
+// each stored shape was opened on and whether it was stored last corner
+// first, the lines of the tee and the pin that count, and notes on what the
+// loader dropped or read differently from how it was written.
 struct HoleLoadNote {
   int line;
   const char* text;
@@ -31,7 +33,9 @@ struct HoleLoadReport {
   int fault_line;     // 0 when the fault is not on one line
   const char* fault;  // null when the file loaded
   int shape_line[kMaxShapes];
-  int note_count;  // notes beyond the table are counted, not kept
+  bool shape_reversed[kMaxShapes];
+  int tee_line, pin_line;  // 0 when there is none
+  int note_count;          // notes beyond the table are counted, not kept
   HoleLoadNote notes[kMaxLoadNotes];
 };
 

@@ -123,7 +123,7 @@ class Check : public ::testing::Test {
 
 TEST_F(Check, ReportsCountsOrTheFirstFault) {
   const std::string good =
-      hole("GOOD.1", "b 0 0\nh 100 0\nt 5 5\nt 6 6\np 0 0 10 0 1\np 10 10\ne 0 10\n");
+      hole("GOOD.1", "b 2 2\nh 8 8\nt 5 5\nt 6 6\np 0 0 10 0 0\np 10 10\ne 0 10\n");
   const std::string bad = hole("BAD.1", "b 0 0\nh 100 0\np 0 0 10 0 1\n; oops\ne 0 10\nx\n");
   const std::string no_pin = hole("NOPIN.1", "b 0 0\n");
   const std::string missing = (dir_ / "NONE.1").string();
@@ -151,11 +151,67 @@ TEST_F(Check, WarnsOnShapesThatDrawBadly) {
                                 "p 0 1 0 0 2\np 10 0\np 20 0\ne 10 1\n");
   const ReplayResult result = holes({"check", file});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, file + ": warning: line 6: shape is not convex\n" + file +
+  // The first two name the corner that bends inwards.
+  EXPECT_EQ(result.out, file + ": warning: line 8: shape is not convex\n" + file +
                             ": warning: line 9: shape is not convex\n" + file +
                             ": warning: line 9: shape is wound the wrong way after storing\n" +
                             file + ": warning: line 12: shape is not convex\n" + file +
+                            ": warning: line 2: the pin lies outside every shape\n" + file +
                             ": ok (5 shapes, 0 trees, 24 corners)\n");
+}
+
+// Where the ball would start or finish in water or off every shape, and a
+// line the loader reads as two.
+TEST_F(Check, WarnsOnTeeAndPinGroundAndLongLines) {
+  const std::string fairway = "p -500 -500 500 -500 0\np 500 500\ne -500 500\n";
+  const std::string pond = "p 100 -50 200 -50 1\np 200 50\ne 100 50\n";
+  // Line feeds are stored plain, so taking one out of a scrambled file joins
+  // two lines into one the game reads in two parts.
+  const std::string long_comment = ";" + std::string(78, 'x') + "\n;" + std::string(20, 'x') + "\n";
+  struct Case {
+    std::string text, warning, counts;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"b 0 0\nh 150 0\n" + fairway + pond, "line 2: the pin is in water",
+            "2 shapes, 0 trees, 8"},
+           {"h 0 0\n" + fairway + pond + "b 150 10\n", "line 8: the tee is in water",
+            "2 shapes, 0 trees, 8"},
+           {"b 0 0\nh 900 0\n" + fairway, "line 2: the pin lies outside every shape",
+            "1 shapes, 0 trees, 4"},
+           {"b 0 0\nh 10 0\n" + long_comment + fairway,
+            "line 3: longer than 79 characters: the game reads the rest as a line of its own",
+            "1 shapes, 0 trees, 4"},
+       }) {
+    const std::string file = hole("GROUND.1", c.text);
+    if (c.text.find(long_comment) != std::string::npos) {
+      std::string stored = dir_.read("GROUND.1");
+      stored.erase(stored.find('\n', stored.find('\n', stored.find('\n') + 1) + 1), 1);
+      dir_.write("GROUND.1", stored);
+    }
+    const ReplayResult result = holes({"check", file});
+    EXPECT_EQ(result.status, 0) << c.text;
+    EXPECT_EQ(result.out,
+              file + ": warning: " + c.warning + "\n" + file + ": ok (" + c.counts + " corners)\n");
+  }
+}
+
+TEST_F(Check, YardsGivesTheLengthAndItsPar) {
+  // 12 units a yard; the distance is cut to whole yards as the tee view shows it.
+  for (const auto& [pin, said] : std::vector<std::pair<std::string, std::string>>{
+           {"h 3000 0", "250 yards, par 3\n"},
+           {"h 3012 0", "251 yards, par 4\n"},
+           {"h 2400 3600", "360 yards, par 4\n"},
+           {"h 5651 0", "470 yards, par 4\n"},
+           {"h 0 -5652", "471 yards, par 5\n"},
+       }) {
+    const ReplayResult result = holes({"yards", hole("LEN.1", "b 0 0\n" + pin + "\n")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, said) << pin;
+  }
+  const ReplayResult bad = holes({"yards", hole("BAD.1", "b 0 0\n")});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("no valid h line (pin)"), std::string::npos) << bad.out;
+  EXPECT_EQ(holes({"yards"}).status, 2);
 }
 
 TEST_F(Check, NamesTheShapeDroppedAtALimit) {

@@ -1,5 +1,5 @@
-// check: loads each file with the game's own loader and reports what it found.
-#include <cstdint>
+// check: loads each file with the game's own loader and reports what it found;
+// yards: the length and par of one hole.
 #include <iostream>
 #include <string>
 
@@ -7,37 +7,22 @@
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
 #include "game/round.h"
-#include "shape_checks.h"
-#include "state/game_state.h"
+#include "hole_checks/findings.h"
+#include "hole_checks/hole_length.h"
 #include "tool_files.h"
 
 namespace {
 
-void print_notes(const std::string& file, const HoleLoadReport& report) {
-  for (int i = 0; i < report.note_count && i < kMaxLoadNotes; ++i) {
-    std::cout << file << ": warning: line " << report.notes[i].line << ": " << report.notes[i].text
-              << '\n';
-  }
-  if (report.note_count > kMaxLoadNotes) {
-    std::cout << file << ": warning: " << report.note_count - kMaxLoadNotes << " more warnings\n";
+void print_findings(const std::string& file, bool loaded) {
+  for (const HoleFinding& finding : hole_findings(loaded)) {
+    std::cout << file << ": warning: ";
+    if (finding.line > 0) std::cout << "line " << finding.line << ": ";
+    std::cout << finding.text << '\n';
   }
 }
 
-void print_shape_warnings(const std::string& file, const HoleLoadReport& report) {
-  int entry = 0;
-  for (int shape = 0; shape < hole.shape_count; ++shape) {
-    const int corners = hole.shape_table[entry].a;
-    const ShapeFindings found = examine_shape(&hole.shape_table[entry + 1], corners);
-    const std::string where =
-        file + ": warning: line " + std::to_string(report.shape_line[shape]) + ": ";
-    if (!found.convex) std::cout << where << "shape is not convex\n";
-    if (found.wound_wrong_way) std::cout << where << "shape is wound the wrong way after storing\n";
-    entry += 1 + corners;
-  }
-}
-
-// Returns whether the file is good.
-bool check_file(const std::string& file) {
+// Loads the file as the game does and reports a fault; returns whether it loaded.
+bool load_file(const std::string& file, bool with_warnings) {
   const auto bytes = read_tool_file(file);
   if (!bytes) {
     std::cout << file << ": cannot be read\n";
@@ -45,15 +30,18 @@ bool check_file(const std::string& file) {
   }
   reset_all_state();
   const bool loaded = load_hole_text(*bytes);
-  const HoleLoadReport& report = last_hole_load();
-  print_notes(file, report);
+  if (with_warnings) print_findings(file, loaded);
   if (!loaded) {
+    const HoleLoadReport& report = last_hole_load();
     std::cout << file << ": ";
     if (report.fault_line > 0) std::cout << "line " << report.fault_line << ": ";
     std::cout << (report.fault ? report.fault : "bad") << '\n';
-    return false;
   }
-  print_shape_warnings(file, report);
+  return loaded;
+}
+
+bool check_file(const std::string& file) {
+  if (!load_file(file, true)) return false;
   std::cout << file << ": ok (" << hole.shape_count << " shapes, " << hole.tree_count << " trees, "
             << hole.shape_entries - hole.shape_count << " corners)\n";
   return true;
@@ -69,4 +57,15 @@ int run_check(int argc, char** argv) {
   bool all_good = true;
   for (int i = 0; i < argc; ++i) all_good = check_file(argv[i]) && all_good;
   return all_good ? 0 : 1;
+}
+
+int run_yards(int argc, char** argv) {
+  if (argc != 1) {
+    std::cerr << "usage: divotcraft-holes yards FILE\n";
+    return 2;
+  }
+  if (!load_file(argv[0], false)) return 1;
+  const HoleLength length = hole_length();
+  std::cout << length.yards << " yards, par " << length.par << '\n';
+  return 0;
 }

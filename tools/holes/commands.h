@@ -6,3 +6,4 @@ int run_scramble(int argc, char** argv);
 int run_unscramble(int argc, char** argv);
 int run_check(int argc, char** argv);
 int run_preview(int argc, char** argv);
+int run_yards(int argc, char** argv);

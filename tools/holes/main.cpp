@@ -12,17 +12,16 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"scramble", run_scramble},
-    {"unscramble", run_unscramble},
-    {"check", run_check},
-    {"preview", run_preview},
+    {"scramble", run_scramble}, {"unscramble", run_unscramble}, {"check", run_check},
+    {"preview", run_preview},   {"yards", run_yards},
 };
 
 constexpr const char* kUsage =
     "usage: divotcraft-holes scramble PLAIN [-o OUT]\n"
     "       divotcraft-holes unscramble FILE [-o OUT]\n"
     "       divotcraft-holes check FILE...\n"
-    "       divotcraft-holes preview FILE -o OUT.png [--view overhead|tee] [--trees palm|pine]\n";
+    "       divotcraft-holes preview FILE -o OUT.png [--view overhead|tee] [--trees palm|pine]\n"
+    "       divotcraft-holes yards FILE\n";
 
 }  // namespace
 

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-// What a finding points at; line is the file line of it (0 when none).
+// What a finding points at; line is the file line of it (0 when none), and
+// corner the corner of a shape in file order (-1 for none).
 enum class FindingSubject { Line, Shape, Corner, Tee, Pin };
 
 struct HoleFinding {
   int line;
   FindingSubject subject;
   std::string text;
+  int corner = -1;
 };
 
 // The findings of the load just made: the loader's notes, and for a hole that

@@ -105,8 +105,8 @@ void fly_ball(Shot& shot) {
     show_flying_ball(at.sx, at.sy, size);
     // Read after drawing: a low ball over its own ground point reads as itself.
     const RaisedPoint ground = project_raised(xi, yi, 0);
-    read_lie(ground.sx, ground.sy);
-    if (!wet && game.lie_code != kWaterLie) ball.last_dry = ball.shot_end_point;
+    const bool water_seen = water_colour_at(ground.sx, ground.sy);
+    if (!wet && !water_seen) ball.last_dry = ball.shot_end_point;
   }
 }
 

@@ -69,7 +69,9 @@ void roll_ball(Shot& shot, int16_t club) {
       if (next_trunk_covers(at.sx)) strike_tree_in_roll(shot);
       --ball.tree_cursor;
     }
-    show_rolling_ball(at.sx, at.sy, size);
+    start_ball_step();
+    if (water_colour_at(at.sx, at.sy)) game.penalty = 1;
+    finish_ball_step(at.sx, at.sy, size, game.penalty != 0);
     j = static_cast<int16_t>(j + (game.lie_code == kSandLie ? kSandStepCost : 1));
     if (!game.penalty) ball.last_dry = ball.shot_end_point;
   }

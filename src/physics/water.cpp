@@ -1,6 +1,7 @@
 #include "physics/water.h"
 
 #include "platform/spans.h"
+#include "render/ball_sprite.h"
 #include "render/overhead.h"
 #include "state/ball.h"
 
@@ -8,6 +9,8 @@ int16_t mask_at(int16_t x, int16_t y) {
   const Point16 p = to_overhead(x, y);
   return mask_bit(p.x, p.y);
 }
+
+bool water_colour_at(int16_t sx, int16_t sy) { return read_lie(sx, sy) == kWaterLie; }
 
 // Moves the shot's end one overhead pixel away from water lying on one side
 // only, and snaps it to the overhead grid either way.

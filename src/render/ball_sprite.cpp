@@ -76,31 +76,28 @@ void draw_splash(int16_t sx, int16_t sy) {
   erase_ball();
 }
 
-// A ball outside the view is not drawn; the block saved last stays the one
-// erased next.
-void show_flying_ball(int16_t sx, int16_t sy, int16_t size) {
+void start_ball_step() {
   wait_retrace();
   erase_ball();
-  if (inside_view(sx, sy)) {
-    save_under_ball(sx, sy);
-    draw_ball(sx, sy, size);
-  }
-  wait_retrace();
 }
 
-void show_rolling_ball(int16_t sx, int16_t sy, int16_t size) {
-  wait_retrace();
-  erase_ball();
-  if (read_lie(sx, sy) == kWaterLie) game.penalty = 1;
+// A ball outside the view is not drawn; the block saved last stays the one
+// erased next.
+void finish_ball_step(int16_t sx, int16_t sy, int16_t size, bool splash) {
   if (inside_view(sx, sy)) {
     save_under_ball(sx, sy);
-    if (game.penalty) {
+    if (splash) {
       draw_splash(sx, sy);
     } else {
       draw_ball(sx, sy, size);
     }
   }
   wait_retrace();
+}
+
+void show_flying_ball(int16_t sx, int16_t sy, int16_t size) {
+  start_ball_step();
+  finish_ball_step(sx, sy, size, false);
 }
 
 uint8_t read_lie(int16_t sx, int16_t sy) {

@@ -5,12 +5,12 @@
 
 #include "course/hole_data.h"
 #include "platform/text.h"
+#include "state/ball.h"
 #include "state/game_state.h"
 
 namespace {
 
 constexpr int16_t kClubCount = 11;
-constexpr uint8_t kWaterLie = 5;
 constexpr int kInk = 3;
 constexpr int kPaper = 2;
 constexpr int kLabelX = 32;

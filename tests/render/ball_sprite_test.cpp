@@ -82,8 +82,8 @@ TEST_F(Sprite, TheLieIsThePixelPairUnderThePoint) {
 
 TEST_F(Sprite, ASplashRisesAndLeavesNothing) {
   const uint64_t start = frame_count();
-  game.penalty = 1;
-  show_rolling_ball(100, 60, 0);
+  start_ball_step();
+  finish_ball_step(100, 60, 0, true);
   EXPECT_EQ(frame_count() - start, 2u + 6);
   EXPECT_EQ(std::memcmp(video_memory, pristine, sizeof pristine), 0);
 }

@@ -200,7 +200,7 @@ void close_hole_when_due() {
     player.finished = 1;
     strokes = kClosedScore;
     player.total = static_cast<int16_t>(player.total + kClosedScore);
-    play_give_up_tune();
+    play_sound(Sound::GiveUp);
   }
 }
 

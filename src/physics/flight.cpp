@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double kMissLimit = 0.95;
-constexpr uint16_t kHitFrames = 4;
 constexpr double kEnergyScale = 300;
 constexpr double kSpeedScale = 335;
 constexpr double kFarAimDistance = 3400;
@@ -50,9 +49,9 @@ bool launch_shot(Shot& shot, double power, double accuracy, int16_t club) {
   ball.tree_cursor = static_cast<int16_t>(scene.visible_tree_count - 1);
   ball.last_dry = {game.ball_x, game.ball_y};
   // The hit sounds before the miss test: a miss is a low hit, then the buzz.
-  if (game.SoundOptions & kSoundBallHit) play_tone(hit_frequency(accuracy), kHitFrames);
+  play_sound(Sound::BallHit, hit_frequency(accuracy));
   if (accuracy > kMissLimit || accuracy < -kMissLimit) {
-    buzz();
+    play_sound(Sound::MissedBall);
     ball.shot_end_point = {game.ball_x, game.ball_y};
     return false;
   }

@@ -19,8 +19,6 @@ constexpr int16_t kLongestRoll = 28;  // driver; two steps fewer for each club a
 constexpr double kSlopePull = 0.017;
 constexpr double kFriction = 0.98;
 constexpr double kDropSpeed = 1.4;
-constexpr int32_t kLipTone = 120;
-constexpr uint16_t kLipFrames = 4;
 constexpr int16_t kSandStepCost = 3;
 
 bool over_cup(int16_t sx, int16_t sy) {
@@ -30,7 +28,7 @@ bool over_cup(int16_t sx, int16_t sy) {
 
 // A ball too fast to drop is turned off the rim, toward its side of the pin.
 void lip_out(Shot& shot, int16_t sx) {
-  play_tone(kLipTone, kLipFrames);
+  play_sound(Sound::LipOut);
   const double push = shot.vy / 2.0;
   shot.vx = static_cast<float>(sx > scene.pin_screen_x ? shot.vx + push : shot.vx - push);
 }

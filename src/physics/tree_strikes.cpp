@@ -8,19 +8,12 @@
 
 namespace {
 
-constexpr int32_t kStrikeTone = 120;
-constexpr uint16_t kStrikeFrames = 4;
-
 // Forward speed after a strike in the air, by three random bits: most balls
 // drop short, some bounce back toward the camera.
 constexpr double kFlightRebound[8] = {0.2, 0.3, 0.4, -0.1, -0.2, -0.3, 0.1, 0.1};
 constexpr double kFlightKick = 1.5;
 constexpr double kRollKick = 3;
 constexpr double kRollRebound = -0.5;
-
-void strike_tone() {
-  if (game.SoundOptions & kSoundTreeHit) play_tone(kStrikeTone, kStrikeFrames);
-}
 
 // Away from the trunk: further the way the ball already drifts, else left.
 float kicked(float vx, double kick) { return static_cast<float>(vx > 0 ? vx + kick : vx - kick); }
@@ -37,14 +30,14 @@ bool next_trunk_covers(int16_t sx) {
 }
 
 void strike_tree_in_flight(Shot& shot) {
-  strike_tone();
+  play_sound(Sound::TreeHit);
   step_random();
   shot.vy = static_cast<float>(shot.vy * kFlightRebound[game.random_state & 7]);
   shot.vx = kicked(shot.vx, kFlightKick);
 }
 
 void strike_tree_in_roll(Shot& shot) {
-  strike_tone();
+  play_sound(Sound::TreeHit);
   shot.vx = kicked(shot.vx, kRollKick);
   shot.vy = static_cast<float>(shot.vy * kRollRebound);
 }

@@ -86,7 +86,7 @@ void swing() {
   current_player_record().map_y = map.y;
   count_stroke();
   draw_scorecard();
-  if (game.holed) play_holing_tune();
+  if (game.holed) play_sound(Sound::Holed);
   game.aim_x = hole.pin_x;
   game.aim_y = hole.pin_y;
 }
@@ -104,7 +104,7 @@ void step_meter() {
     game.meter_expired = 1;
   }
   if (game.meter_expired) {
-    buzz();
+    play_sound(Sound::MeterRanOut);
     game.meter_running = 0;
   }
 }

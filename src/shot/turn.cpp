@@ -41,9 +41,6 @@ constexpr int16_t kLevelCount = static_cast<int16_t>(std::size(kLevels));
 constexpr float kFlightTimeStep = 4.0f;
 constexpr float kLongestFlightBelow = 21.0f;
 constexpr float kShortestFlightAbove = 11.0f;
-constexpr int32_t kLimitTone = 240;
-constexpr int32_t kUnknownKeyTone = 120;
-constexpr uint16_t kToneFrames = 4;
 
 void apply_level() {
   const int16_t level = current_player_record().level;
@@ -57,7 +54,7 @@ void longer_flight() {
   if (game.flight_time < kLongestFlightBelow) {
     game.flight_time += kFlightTimeStep;
   } else {
-    play_tone(kLimitTone, kToneFrames);
+    play_sound(Sound::FlightTimeLimit);
   }
 }
 
@@ -65,7 +62,7 @@ void shorter_flight() {
   if (game.flight_time > kShortestFlightAbove) {
     game.flight_time -= kFlightTimeStep;
   } else {
-    play_tone(kLimitTone, kToneFrames);
+    play_sound(Sound::FlightTimeLimit);
   }
 }
 
@@ -125,7 +122,7 @@ TurnEnd run_command(uint8_t key) {
     case 'O':
     case 'o': show_overhead(); break;
     default:
-      play_tone(kUnknownKeyTone, kToneFrames);
+      play_sound(Sound::UnknownKey);
       step_random();
       break;
   }

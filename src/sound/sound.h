@@ -1,13 +1,28 @@
-// Tones, the buzz and note-string tunes on the speaker.
+// Every sound of the game: tones, the buzz and note-string tunes on the
+// speaker, each gated by the sound option the table in sound.cpp gives it.
 #pragma once
 
 #include <cstdint>
 
-// A frequency of 0 or below is silent and still takes its frames.
-void play_tone(int32_t frequency, uint16_t frames);
-void buzz();
-void play_tune(const char* tune);
-void play_holing_tune();
-void play_give_up_tune();
+enum class Sound : uint8_t {
+  BallHit,          // the club meets the ball; lower the worse the accuracy
+  MissedBall,       // the buzz
+  TreeHit,          // the ball hits a tree, in the air or rolling
+  LipOut,           // the ball lips out of the cup
+  Holed,            // the holing tunes, in turn
+  GiveUp,           // a hole closed at the stroke limit
+  MeterRanOut,      // the buzz
+  FlightTimeLimit,  // the flight time is already at its limit
+  UnknownKey,       // a key without a meaning during play
+};
+
+// Whether the sound options let the sound be heard. One gated by an option
+// of its own is not played at all when that option is off; any other sound
+// not heard still takes its frames, in silence.
+bool sound_heard(Sound sound);
+void play_sound(Sound sound);
+// A tone whose pitch the play sets (the ball hit's); a frequency of 0 or
+// below is silent and still takes its frames.
+void play_sound(Sound sound, int32_t frequency);
 
 void reset_sound();

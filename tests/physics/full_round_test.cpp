@@ -3,10 +3,8 @@
 // from the first tee to the last cup by a recorded script.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,50 +44,6 @@ std::vector<int> card(const std::string& state_line) {
   return strokes;
 }
 
-// The speaker divisors of a tune's notes, rests making no sound.
-std::vector<int> tune_divisors(const std::string& tune) {
-  static const std::map<char, int> hz = {{'0', 110}, {'1', 123}, {'2', 131}, {'3', 147}, {'4', 165},
-                                         {'5', 175}, {'6', 196}, {'a', 220}, {'b', 247}, {'c', 262},
-                                         {'d', 294}, {'e', 330}, {'f', 349}, {'g', 392}, {'A', 440},
-                                         {'B', 494}, {'C', 524}, {'D', 587}, {'E', 659}};
-  std::vector<int> divisors;
-  for (char c : tune) {
-    if (c != '.') divisors.push_back(1190000 / hz.at(c));
-  }
-  return divisors;
-}
-
-// The tunes heard, in order, found as runs of notes in a sound log.
-std::string tunes_heard(const std::string& sound_log) {
-  const std::map<char, std::vector<int>> tunes = {
-      {'A', tune_divisors("CCCBDDCCBBCCggeeddccee..eeeeeeeedddfeeeeeeeeeeee")},
-      {'B', tune_divisors("ccc.ccc..eeddcceee.eee..ggffeefff.fff")},
-      {'C', tune_divisors("66cccc.ccdddd.ddeeggeecccc..AA....ddddffeeeeeecccccc")},
-      {'G', tune_divisors("222.222.222.00000000")}};
-  std::vector<int> tones;
-  std::istringstream lines(sound_log);
-  for (std::string line; std::getline(lines, line);) {
-    long frame = 0;
-    int divisor = 0;
-    if (std::sscanf(line.c_str(), "%ld on %d", &frame, &divisor) == 2) tones.push_back(divisor);
-  }
-  std::string heard;
-  for (size_t i = 0; i < tones.size();) {
-    bool found = false;
-    for (const auto& [name, notes] : tunes) {
-      if (i + notes.size() <= tones.size() &&
-          std::equal(notes.begin(), notes.end(), tones.begin() + i)) {
-        heard += name;
-        i += notes.size();
-        found = true;
-        break;
-      }
-    }
-    if (!found) ++i;
-  }
-  return heard;
-}
-
 TEST(FullRound, FromTheFirstTeeToTheLastCup) {
   ScratchDir dir;
   stage_round_course(dir);
@@ -125,11 +79,9 @@ TEST(FullRound, FromTheFirstTeeToTheLastCup) {
   EXPECT_EQ(state_field(states[18], "total"), "41");
   EXPECT_TRUE(dir.exists("SCORE.LK"));
 
-  // Every holing plays the next tune of the cycle; the island's closing plays the give-up tune.
-  EXPECT_EQ(tunes_heard(dir.read("sound.log")),
-            "BABCABAB"
-            "G"
-            "CABABCABA");
+  // Every hit, tree, lip and tune of the round at its frame: the holing tunes
+  // in their cycle, and the give-up tune at the island's closing.
+  EXPECT_EQ(dir.read("sound.log"), read_file(kRoundDir + "sound.log"));
 }
 
 }  // namespace

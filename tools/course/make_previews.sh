@@ -1,16 +1,22 @@
 #!/bin/sh
-# Redraws the POMPANO previews with the game's own renderer: for every hole the
-# overhead map and the view from the tee in both tree styles.
-# Usage: tools/course/make_previews.sh [BUILD_DIR]   (default: build; built first)
+# Redraws a course's previews with the game's own renderer: for every hole
+# the overhead map and the view from the tee in both tree styles.
+# Usage: tools/course/make_previews.sh COURSE [BUILD_DIR]
+#   COURSE is a folder name of courses/ (pompano, malibu, maui); BUILD_DIR
+#   defaults to build and is built first.
 set -eu
+[ $# -ge 1 ] || { echo "usage: $0 COURSE [BUILD_DIR]" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$root/build}
-out=$root/courses/pompano/previews
+course=$1
+build=${2:-$root/build}
+word=$(echo "$course" | tr '[:lower:]' '[:upper:]')
+out=$root/courses/$course/previews
+[ -d "$root/courses/$course" ] || { echo "$0: no course $course in courses/" >&2; exit 2; }
 
 cmake --build "$build" --target divotcraft-holes courses
 mkdir -p "$out"
 for n in $(seq 1 18); do
-  hole=$build/courses/POMPANO/POMPANO.$n
+  hole=$build/courses/$word/$word.$n
   "$build/divotcraft-holes" preview "$hole" -o "$out/hole$n-overhead.png" --view overhead
   "$build/divotcraft-holes" preview "$hole" -o "$out/hole$n-tee-palm.png" --view tee --trees palm
   "$build/divotcraft-holes" preview "$hole" -o "$out/hole$n-tee-pine.png" --view tee --trees pine

@@ -1,18 +1,12 @@
 # Course sources are plain text, one file per hole: courses/<name>/hole<N>.txt
 # with N = 1..18. The build scrambles each with divotcraft-holes into the
 # course directory the game reads: courses/<NAME>/<NAME>.<N> in the build tree.
-file(GLOB COURSE_DIRECTORIES LIST_DIRECTORIES true CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/courses/*)
+include(${CMAKE_CURRENT_LIST_DIR}/course_words.cmake)
 
 set(COURSE_FILES)
-foreach(course_dir IN LISTS COURSE_DIRECTORIES)
-  if(NOT IS_DIRECTORY ${course_dir})
-    continue()
-  endif()
+foreach(course_dir course_word IN ZIP_LISTS COURSE_SOURCE_DIRS COURSE_WORDS)
   # Globbing the directory's holes makes the build notice a new hole file.
   file(GLOB course_holes CONFIGURE_DEPENDS ${course_dir}/hole*.txt)
-  get_filename_component(course_name ${course_dir} NAME)
-  string(TOUPPER ${course_name} course_word)
   set(out_dir ${CMAKE_BINARY_DIR}/courses/${course_word})
   foreach(n RANGE 1 18)
     set(plain ${course_dir}/hole${n}.txt)

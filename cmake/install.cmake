@@ -3,8 +3,13 @@
 # and the icon; `cpack -G DEB` packs the same tree as a Debian package.
 install(TARGETS divotcraft divotcraft-replay divotcraft-holes divotcraft-caddie
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_BINARY_DIR}/courses/
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/divotcraft)
+# Each course's folder by name, so that nothing else left in the build's
+# courses/ is installed.
+foreach(course_word IN LISTS COURSE_WORDS)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/courses/${course_word}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/divotcraft)
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/courses/demo.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/divotcraft)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/divotcraft.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The logo icon is 136 pixels, a size no icon theme has a folder for.

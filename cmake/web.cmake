@@ -1,5 +1,5 @@
 # The site: the game on the web backend (divotcraft.js, .wasm, and .data with
-# the course packed in), the synthesiser as a module of its own for the
+# the courses packed in), the synthesiser as a module of its own for the
 # page's AudioWorklet, and the page. DIVOTCRAFT_COURSES is a course directory
 # made by a native build (its `courses` target scrambles the sources).
 set(DIVOTCRAFT_COURSES "" CACHE PATH "Scrambled courses, from a native build")
@@ -28,8 +28,12 @@ target_link_libraries(divotcraft PRIVATE divotcraft_game platform_web)
 # wait needs well under 64 KB of saved stack.
 target_link_options(divotcraft PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -lidbfs.js
-  "SHELL:--pre-js ${WEB_DIR}/web_backend.js"
-  "SHELL:--preload-file ${DIVOTCRAFT_COURSES}/POMPANO@/courses/POMPANO")
+  "SHELL:--pre-js ${WEB_DIR}/web_backend.js")
+include(${PROJECT_SOURCE_DIR}/cmake/course_words.cmake)
+foreach(course_word IN LISTS COURSE_WORDS)
+  target_link_options(divotcraft PRIVATE
+    "SHELL:--preload-file ${DIVOTCRAFT_COURSES}/${course_word}@/courses/${course_word}")
+endforeach()
 set_target_properties(divotcraft PROPERTIES LINK_DEPENDS ${WEB_DIR}/web_backend.js)
 
 add_executable(speaker ${WEB_DIR}/speaker_worklet.cpp src/platform/speaker_synth.cpp)

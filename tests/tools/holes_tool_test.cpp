@@ -230,11 +230,13 @@ TEST_F(Check, NamesTheShapeDroppedAtALimit) {
 // has put each one where the game looks for it.
 TEST(Courses, EverySourceHoleChecksCleanAndIsBuilt) {
   const fs::path built = fs::path(DIVOTCRAFT_HOLES).parent_path() / "courses";
+  std::set<std::string> courses;
   int found = 0;
   for (const auto& course : fs::directory_iterator(fs::path(DIVOTCRAFT_SOURCE_DIR) / "courses")) {
     if (!course.is_directory()) continue;
     std::string word = course.path().filename().string();
     for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    courses.insert(word);
     for (int n = 1; n <= 18; ++n) {
       const fs::path source = course.path() / ("hole" + std::to_string(n) + ".txt");
       if (!fs::exists(source)) continue;
@@ -250,7 +252,25 @@ TEST(Courses, EverySourceHoleChecksCleanAndIsBuilt) {
       EXPECT_EQ(on_disk, scrambled.out) << target;
     }
   }
-  EXPECT_GT(found, 0);
+  EXPECT_EQ(courses, (std::set<std::string>{"MALIBU", "MAUI", "POMPANO"}));
+  EXPECT_EQ(found, 3 * 18);
+}
+
+// The small course the format is explained with, a test fixture now, still
+// loads cleanly.
+TEST(Courses, PracticeFixtureChecksClean) {
+  ScratchDir dir;
+  const fs::path fixture = fs::path(DIVOTCRAFT_SOURCE_DIR) / "tests" / "fixtures" / "practice";
+  for (int n = 1; n <= 3; ++n) {
+    const std::string hole = (dir / ("PRACTICE." + std::to_string(n))).string();
+    ASSERT_EQ(
+        holes({"scramble", (fixture / ("hole" + std::to_string(n) + ".txt")).string(), "-o", hole})
+            .status,
+        0);
+    const ReplayResult check = holes({"check", hole});
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_EQ(check.out.find("warning"), std::string::npos) << check.out;
+  }
 }
 
 }  // namespace

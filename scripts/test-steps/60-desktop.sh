@@ -56,6 +56,15 @@ check_installed() {
     cmp -s "$share/divotcraft/POMPANO/POMPANO.$n" "$home/.local/share/divotcraft/POMPANO/POMPANO.$n" ||
       fail "POMPANO.$n is not in the fresh home"
   done
+  # Every course of the source tree is installed, and the tests' practice course is not.
+  local course word
+  for course in "$ROOT"/courses/*/; do
+    word="$(basename "$course" | tr '[:lower:]' '[:upper:]')"
+    for n in $(seq 18); do
+      [ -f "$share/divotcraft/$word/$word.$n" ] || fail "$word.$n is not installed in $share"
+    done
+  done
+  [ ! -e "$share/divotcraft/PRACTICE" ] || fail "the practice course is installed"
   # The installed replay tool plays the installed demo to the leader board.
   mkdir -p "$scratch/demo-$3"
   cp -R "$share/divotcraft/POMPANO" "$scratch/demo-$3/"

@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "replay/recorder.h"
 #include "replay/replay.h"
+#include "state/edition.h"
 
 namespace fs = std::filesystem;
 
@@ -46,8 +47,9 @@ std::string recording_header() {
   return std::string(kProgram) + " " + DIVOTCRAFT_VERSION + " recording, started " + when;
 }
 
-int play() {
+int play(Edition edition) {
   reset_all_state();
+  set_edition(edition);
   int status = 0;
   try {
     run_game();
@@ -71,11 +73,13 @@ bool names_a_game_file(const fs::path& recording, const fs::path& play_dir) {
   });
 }
 
-int play_recorded(SdlPlatform& platform, const fs::path& path) {
+int play_recorded(SdlPlatform& platform, const fs::path& path, Edition edition) {
+  // The recording names the edition it is made in.
+  set_edition(edition);
   if (!start_recording(path.string(), recording_header()))
     return fail("cannot write the recording " + path.string());
   platform.set_key_observer(record_key);
-  return play();
+  return play(edition);
 }
 
 }  // namespace
@@ -125,6 +129,6 @@ int main(int argc, char** argv) {
   const std::vector<uint32_t> icon = draw_logo_icon();
   platform.set_icon(icon.data(), kIconSize, kIconSize);
   if (!script.empty()) return drive_replay(UINT64_MAX, kProgram);
-  if (!line.record.empty()) return play_recorded(platform, recording);
-  return play();
+  if (!line.record.empty()) return play_recorded(platform, recording, line.edition);
+  return play(line.edition);
 }

@@ -59,6 +59,13 @@ Error set_speed(CommandLine& line, std::string_view value) {
   return std::nullopt;
 }
 
+Error set_edition_option(CommandLine& line, std::string_view value) {
+  const auto edition = edition_named(value);
+  if (!edition) return "--edition is limited or full";
+  line.edition = *edition;
+  return std::nullopt;
+}
+
 struct Option {
   std::string_view name;
   std::string_view value;  // what the value is called; empty for a switch
@@ -80,6 +87,8 @@ constexpr Option kOptions[] = {
     {"--mute", "", "no sound",
      [](CommandLine& l, std::string_view) -> Error { return l.window.mute = true, std::nullopt; }},
     {"--volume", "0-100", "sound volume in percent (default 100)", set_volume},
+    {"--edition", "limited|full", "the edition to play (a recording names its own)",
+     set_edition_option},
     {"--dir", "DIR", "play in DIR (default: . or ~/.local/share/divotcraft)",
      [](CommandLine& l, std::string_view v) -> Error { return l.dir = v, std::nullopt; }},
     {"--record", "FILE", "record the round as a replay script",

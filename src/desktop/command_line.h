@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/window_options.h"
+#include "state/edition.h"
 
 struct CommandLine {
   WindowOptions window;
@@ -12,6 +13,8 @@ struct CommandLine {
   std::string record;  // write the round as a replay script here
   std::string replay;  // watch this replay script
   bool demo = false;   // watch the demo round
+  // The edition played; a watched recording names its own.
+  Edition edition = Edition::Limited;
   bool help = false;
   bool version = false;
 };

@@ -20,6 +20,7 @@
 #include "shot/turn.h"
 #include "sound/sound.h"
 #include "state/ball.h"
+#include "state/edition.h"
 #include "state/game_state.h"
 #include "title/title.h"
 
@@ -166,7 +167,8 @@ void play_round() {
 void leave_to_console() {
   set_text_mode();
   console_print("\n\n\n\n");
-  console_print("\n Use the file ORDER.FRM to place your order");
+  // The full edition is nothing to order.
+  if (!full_edition()) console_print("\n Use the file ORDER.FRM to place your order");
   console_print("\n\n\n\n");
 }
 
@@ -229,6 +231,7 @@ void run_game() {
 void reset_all_state() {
   reset_machine();
   reset_game_state();
+  set_edition(Edition::Limited);
   set_start_values();
   reset_spans();
   reset_hole_data();

@@ -2,72 +2,104 @@
 
 #include <cstring>
 
-#include "menus/words.h"
+#include "menus/name_field.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "sound/sound.h"
+#include "state/edition.h"
 #include "state/random.h"
 
 namespace {
 
-constexpr const char* kCourseFile = "COURSES.LK";
-constexpr const char* kDefaultCourses[] = {"POMPANO", "MALIBU", "MAUI"};
-// This edition offers only the first course of the list, and always plays POMPANO.
-constexpr int16_t kOfferedCourses = 1;
-constexpr const char* kPlayedCourse = "POMPANO";
+// The limited edition offers only the first course of the list.
+constexpr int16_t kLimitedOffer = 1;
 constexpr const char* kFirstHoleSuffix = ".1";
 
 constexpr int kLabelX = 8, kNameX = 40, kFirstRowY = 50, kRowStep = 10;
+constexpr int kCommandX = 8, kAddY = 150, kDeleteY = 160;
+// The full edition's questions, on the free line below the commands.
+constexpr int kAskX = 8, kAskY = 180, kAnswerX = 168;
 constexpr int kTextColour = 3, kNameColour = 1, kBackground = 0;
+constexpr const char* kRowBlanks = "        ";
+constexpr const char* kLineBlanks = "                                       ";
+constexpr int32_t kRefusedTone = 120;
+constexpr uint16_t kRefusedFrames = 4;
 
-void add_course(CourseList& list, std::string_view name) {
-  char* slot = list.names[list.count++];
-  const size_t kept = name.size() < kNameChars ? name.size() : kNameChars;
-  std::memcpy(slot, name.data(), kept);
-  slot[kept] = '\0';
+int row_y(int k) { return kFirstRowY + kRowStep * k; }
+
+int16_t offered(const CourseList& list) {
+  return full_edition() ? list.count : (list.count < kLimitedOffer ? list.count : kLimitedOffer);
+}
+
+void draw_names(const CourseList& list) {
+  for (int k = 0; k < kMaxCourses; ++k) {
+    print_at(kNameX, row_y(k), kRowBlanks, kNameColour, kBackground);
+  }
+  for (int k = 0; k < offered(list); ++k) {
+    print_at(kNameX, row_y(k), list.names[k], kNameColour, kBackground);
+  }
+}
+
+void refuse() { play_tone(kRefusedTone, kRefusedFrames); }
+
+void ask(const char* question) { print_at(kAskX, kAskY, question, kTextColour, kBackground); }
+
+void clear_question() { print_at(kAskX, kAskY, kLineBlanks, kTextColour, kBackground); }
+
+void add_asked_course(CourseList& list) {
+  if (list.count >= kMaxCourses) return refuse();
+  ask("name of the course:");
+  char name[kNameChars + 1] = "";
+  const int16_t length =
+      edit_name_field(text_position(kAnswerX, kAskY), name, solid_fill(kBackground),
+                      solid_fill(kNameColour), NameKind::Course, 0);
+  clear_question();
+  if (length == 0) return;
+  if (!add_course(list, name)) return refuse();
+  save_course_list(list);
+  draw_names(list);
+}
+
+void delete_asked_course(CourseList& list) {
+  ask("delete course number:");
+  const uint8_t key = wait_key_stepping();
+  clear_question();
+  if (key < '0' || key >= '0' + list.count) return;
+  delete_course(list, static_cast<int16_t>(key - '0'));
+  save_course_list(list);
+  draw_names(list);
 }
 
 }  // namespace
 
-CourseList read_course_list() {
-  CourseList list{};
-  if (const auto text = read_text_file(kCourseFile)) {
-    WordReader words(*text);
-    while (list.count < kMaxCourses) {
-      const auto word = words.next();
-      if (!word) break;
-      add_course(list, *word);
-    }
-  }
-  if (list.count == 0) {
-    for (const char* name : kDefaultCourses) add_course(list, name);
-  }
-  return list;
-}
-
-void run_course_screen(const CourseList& list) {
+int16_t run_course_screen(CourseList& list) {
   print_at(8, 30, "enter your course selection:", kTextColour, kBackground);
   for (int k = 0; k < kMaxCourses; ++k) {
     const char label[] = {static_cast<char>('0' + k), ' ', '-', '\0'};
-    print_at(kLabelX, kFirstRowY + kRowStep * k, label, kTextColour, kBackground);
+    print_at(kLabelX, row_y(k), label, kTextColour, kBackground);
   }
-  print_at(8, 150, "a - add command not available", kTextColour, kBackground);
-  print_at(8, 160, "d - delete command not available", kTextColour, kBackground);
-  const int16_t offered = list.count < kOfferedCourses ? list.count : kOfferedCourses;
-  for (int k = 0; k < offered; ++k) {
-    print_at(kNameX, kFirstRowY + kRowStep * k, list.names[k], kNameColour, kBackground);
-  }
+  print_at(kCommandX, kAddY, edition_text("a - add command not available", "a - add command"),
+           kTextColour, kBackground);
+  print_at(kCommandX, kDeleteY,
+           edition_text("d - delete command not available", "d - delete command"), kTextColour,
+           kBackground);
+  draw_names(list);
   flush_keys();
   for (;;) {
     const uint8_t key = wait_key_stepping();
-    if (key >= '0' && key < '0' + offered) return;
+    if (key >= '0' && key < '0' + offered(list)) return static_cast<int16_t>(key - '0');
+    if (!full_edition()) continue;
+    if (key == 'a' || key == 'A') add_asked_course(list);
+    if (key == 'd' || key == 'D') delete_asked_course(list);
   }
 }
 
 // The hole number goes after the course word: at its first full stop, or
 // after at most 8 characters.
-void set_first_hole_file() {
-  std::strcpy(game.current_hole_file, kPlayedCourse);
+void set_first_hole_file(const char* course) {
+  std::strncpy(game.current_hole_file, course, kNameChars);
+  game.current_hole_file[kNameChars] = '\0';
   size_t at = 0;
   while (at < kNameChars && game.current_hole_file[at] != '\0' &&
          game.current_hole_file[at] != '.') {

@@ -1,23 +1,15 @@
-// The course list and the course selection screen.
+// The course selection screen.
 #pragma once
 
 #include <cstdint>
 
-#include "state/game_state.h"
+#include "menus/course_list.h"
 
-inline constexpr int kMaxCourses = 10;
+// Shows the offered courses below the player prompt and waits for a choice;
+// returns the chosen course's place in the list. In the full edition every
+// course of the list is offered, and a and d add a course to the list or
+// delete one from it, keeping "COURSES.LK".
+int16_t run_course_screen(CourseList& list);
 
-struct CourseList {
-  char names[kMaxCourses][kNameChars + 1];
-  int16_t count;
-};
-
-// "COURSES.LK" as words, at most 10, each cut to 8 characters; the default
-// names when the file yields none.
-CourseList read_course_list();
-
-// Shows the offered courses below the player prompt and waits for a choice.
-void run_course_screen(const CourseList& list);
-
-// Sets current_hole_file to the first hole of the course this edition plays.
-void set_first_hole_file();
+// Sets current_hole_file to the first hole of the course.
+void set_first_hole_file(const char* course);

@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "state/edition.h"
 #include "state/game_state.h"
 #include "state/random.h"
 
@@ -50,7 +51,12 @@ void run_player_count_prompt() {
   fill_rows(0, kScreenBytes, 0, 1, solid_fill(kBackground));
   print_at(kPromptX, kPromptY, "enter the number of players:", kLabelColour, kBackground);
   flush_keys();
-  if (read_player_count() != kPlayersAllowed) {
+  const int16_t count = read_player_count();
+  if (full_edition()) {
+    game.player_count = count;
+    return;
+  }
+  if (count != kPlayersAllowed) {
     print_at(kPromptX, kPromptY, "this version allows just 1 player", kLabelColour, kBackground);
   }
   game.player_count = kPlayersAllowed;

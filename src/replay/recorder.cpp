@@ -7,6 +7,7 @@
 #include "platform/machine.h"
 #include "replay/base64.h"
 #include "replay/replay.h"
+#include "state/edition.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ bool start_recording(const std::string& path, const std::string& header) {
   Recording started;
   started.active = true;
   started.path = path;
-  started.script.append("# ").append(header).append("\n# the files the game started from\n");
+  started.script.append("# ").append(header).append("\n");
+  if (full_edition())
+    started.script.append("edition ").append(edition_name(Edition::Full)).append("\n");
+  started.script += "# the files the game started from\n";
   for (size_t i = 0; i < kStartFileCount; ++i) {
     started.script += start_file_commands(kGameFiles[i], read_text_file(kGameFiles[i]));
   }

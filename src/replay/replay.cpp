@@ -17,6 +17,7 @@
 #include "replay/base64.h"
 #include "replay/printable.h"
 #include "replay/state_line.h"
+#include "state/edition.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct Runner {
   std::unique_ptr<std::ifstream> script_file;
   int line_number = 0;
   bool game_started = false;
+  bool edition_chosen = false;
 };
 
 Runner runner;
@@ -199,15 +201,28 @@ Next run_nofile(std::istringstream& words) {
   return Next::Command;
 }
 
+// Before the game starts, once: the edition the whole run plays.
+Next run_edition(std::istringstream& words) {
+  if (runner.game_started) fail("the edition is chosen before the game starts");
+  if (runner.edition_chosen) fail("the edition is chosen once");
+  std::string name, extra;
+  words >> name;
+  const auto edition = edition_named(name);
+  if (!edition || words >> extra) fail("edition is limited or full");
+  set_edition(*edition);
+  runner.edition_chosen = true;
+  return Next::Command;
+}
+
 struct Command {
   std::string_view name;
   Next (*run)(std::istringstream& words);  // words: the rest of the line
 };
 
 constexpr Command kCommands[] = {
-    {"wait", run_wait},   {"idle", run_idle}, {"key", run_key},
-    {"type", run_type},   {"shot", run_shot}, {"dump", run_dump},
-    {"state", run_state}, {"file", run_file}, {"nofile", run_nofile},
+    {"wait", run_wait},     {"idle", run_idle},       {"key", run_key},     {"type", run_type},
+    {"shot", run_shot},     {"dump", run_dump},       {"state", run_state}, {"file", run_file},
+    {"nofile", run_nofile}, {"edition", run_edition},
 };
 
 Next run_command(const std::string& line) {

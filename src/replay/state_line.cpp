@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "state/ball.h"
+#include "state/edition.h"
 #include "state/game_state.h"
 
 namespace {
@@ -102,5 +103,6 @@ std::string state_line() {
   f.add_float("shot_accuracy", game.shot_accuracy);
   f.add("shot_end_x", ball.shot_end_point.x);
   f.add("shot_end_y", ball.shot_end_point.y);
+  if (full_edition()) f.append("edition", std::string(edition_name(Edition::Full)));
   return f.take();
 }

@@ -1,5 +1,6 @@
 #include "title/info_screens.h"
 
+#include "state/edition.h"
 #include "title/display_test.h"
 #include "title/screen_text.h"
 #include "title/settings.h"
@@ -35,6 +36,20 @@ constexpr TextLine kFullVersion[] = {
     {kTextX, 180, "press any key", 1},
 };
 
+// What the full edition has, in the place of the screens that sell it.
+constexpr TextLine kThisEdition[] = {
+    {kTextX, 30, "this full edition of divotcraft", 1},
+    {kTextX, 40, "includes the following:", 1},
+    {kTextX, 70, "1. arrow keys speed opening scene", 3},
+    {kTextX, 80, "2. up to 10 players per game", 3},
+    {kTextX, 90, "3. three 18 hole courses", 3},
+    {kTextX, 100, "4. sound control menu", 3},
+    {kTextX, 110, "5. save games in progress", 3},
+    {kTextX, 120, "6. restart from saved game", 3},
+    {kTextX, 130, "7. show all players scores", 3},
+    {kTextX, 180, "press any key", 1},
+};
+
 constexpr TextLine kEgaVersion[] = {
     {kTextX, 20, "in addition to these features, the ega", 3},
     {kTextX, 30, "version of divotcraft also includes:", 3},
@@ -61,6 +76,10 @@ uint8_t show_screen(std::span<const TextLine> lines) {
 }  // namespace
 
 void show_information_screens() {
+  if (full_edition()) {
+    show_screen(kThisEdition);
+    return;
+  }
   show_screen(kEditions);
   show_screen(kFullVersion);
   const uint8_t key = show_screen(kEgaVersion);

@@ -54,6 +54,13 @@ TEST(CommandLine, TheSmallestWindowAndTheLoudestVolumeAreAccepted) {
   EXPECT_EQ(parsed.line.window.volume, 100);
 }
 
+TEST(CommandLine, TheEditionIsLimitedUnlessFullIsAsked) {
+  EXPECT_EQ(parse_command_line({}).line.edition, Edition::Limited);
+  EXPECT_EQ(parse_command_line({"--edition", "full"}).line.edition, Edition::Full);
+  EXPECT_EQ(parse_command_line({"--edition=limited"}).line.edition, Edition::Limited);
+  EXPECT_EQ(parse_command_line({"--edition", "demo"}).error, "--edition is limited or full");
+}
+
 TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
   const struct {
     std::vector<std::string> args;

@@ -89,11 +89,43 @@ TEST(Caddie, PlaysTheFirstHoleAndItsScriptReplaysTheSameShots) {
   EXPECT_EQ(replayed_strokes(replayed.result).at(0), round.strokes[0]);
 }
 
+// In the full edition the caddie plays for every player, on a course it adds
+// to the list when the list does not name it; its script replays the hole.
+TEST(Caddie, PlaysAFullEditionHoleForTwoPlayersOnACourseItAdds) {
+  ScratchDir course;
+  fs::create_directory(course / "GREENS");
+  fs::copy_file(kCourse / "POMPANO.1", course / "GREENS" / "GREENS.1");
+  const fs::path script = course / "round.txt";
+  const ReplayResult run =
+      run_command({DIVOTCRAFT_CADDIE, "--edition", "full", "--course", (course / "GREENS").string(),
+                   "--players", "2", "--holes", "1", "-o", script.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string played = course.read("round.txt");
+  EXPECT_EQ(played.find("edition full\n"), played.find('\n') + 1) << played;
+  for (const char* note : {"# hole 1 (player 1): ", "# hole 1 (player 2): "})
+    EXPECT_NE(played.find(note), std::string::npos) << note << played;
+
+  ScratchDir dir;
+  fs::copy(course / "GREENS", dir / "GREENS", fs::copy_options::recursive);
+  const ReplayResult replayed = run_replay_script(dir, played);
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  const auto lines = replayed.state_lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(state_field(lines.back(), "current_hole"), "1");
+  EXPECT_EQ(state_field(lines.back(), "player_count"), "2");
+  EXPECT_EQ(state_field(lines.back(), "edition"), "full");
+  EXPECT_EQ(dir.read("COURSES.LK"), "POMPANO\nMALIBU\nMAUI\nGREENS\n");
+}
+
 TEST(Caddie, RefusesWrongUse) {
   for (const std::vector<std::string>& argv :
        {std::vector<std::string>{DIVOTCRAFT_CADDIE},
         {DIVOTCRAFT_CADDIE, "--course", kCourse.string(), "--level", "9", "-o", "x.txt"},
-        {DIVOTCRAFT_CADDIE, "--course", "/nonexistent/course", "-o", "x.txt"}}) {
+        {DIVOTCRAFT_CADDIE, "--course", "/nonexistent/course", "-o", "x.txt"},
+        {DIVOTCRAFT_CADDIE, "--course", kCourse.string(), "--players", "2", "-o", "x.txt"},
+        {DIVOTCRAFT_CADDIE, "--edition", "full", "--course", kCourse.string(), "--players", "11",
+         "-o", "x.txt"},
+        {DIVOTCRAFT_CADDIE, "--edition", "demo", "--course", kCourse.string(), "-o", "x.txt"}}) {
     EXPECT_EQ(run_command(argv).status, 2) << argv.size();
   }
 }

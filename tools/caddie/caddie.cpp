@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <tuple>
 
 #include "caddie.h"
+#include "menus/course_list.h"
 #include "replay/replay.h"
 #include "state/game_state.h"
 
@@ -36,13 +38,15 @@ struct Caddie {
   std::string probe_dir;
   int report_fd = -1;
   int16_t probe_hole = 0;
+  int16_t probe_player = 0;
+  std::string course;  // the course word of the hole files
   std::string probe_commands;
   std::string script;
   bool started = false;
   bool ending = false;
   int16_t hole = 0;
   int shot = 0;
-  int total = 0;
+  int totals[kMaxPlayers] = {};
 };
 
 Caddie caddie;
@@ -52,30 +56,58 @@ bool in_turn() {
   return !game.quit && game.meter_running && game.meter_rising && game.meter_pos == 0;
 }
 
-std::string setup_commands(int16_t level) {
+bool full() { return caddie.options.edition == Edition::Full; }
+
+// The player count as the prompt takes it: 1 to 9, or 1 0 for ten.
+std::string count_keys(int16_t players) {
+  return players == kMaxPlayers ? "1 0" : std::string(1, static_cast<char>('0' + players));
+}
+
+// The course's label on the course screen; a course not on the default list
+// is added to it first.
+std::string course_choice_commands() {
+  const CourseList list = default_course_list();
+  for (int16_t k = 0; k < list.count; ++k) {
+    if (caddie.course == list.names[k]) return "key " + std::to_string(k) + "\nidle\n";
+  }
+  return "key a\nidle\ntype " + caddie.course + "\nkey enter\nidle\nkey " +
+         std::to_string(list.count) + "\nidle\n";
+}
+
+std::string setup_commands() {
+  const int16_t level = caddie.options.level;
   const std::string speed(1, static_cast<char>('1' + level / 3));
   const std::string slice(1, static_cast<char>('1' + level % 3));
-  return "# title, main menu: start game\n"
-         "idle\nkey space\nidle\nkey space\nidle\nkey space\nidle\nkey 3\nidle\n"
-         "# one player on the first course\n"
-         "key 1 enter\nidle\nkey 0\nidle\n"
-         "# player setup: name as it is, speed " +
-         speed + ", slice " + slice +
-         ", accept\n"
-         "key enter\nidle\nkey " +
-         speed + "\nidle\nkey enter\nidle\nkey " + slice +
-         "\nidle\nkey enter\nidle\nkey 1\nidle\n"
-         "# sound screen, palm trees\n"
-         "key x\nidle\nkey 0\nidle\n";
+  const int16_t players = caddie.options.players;
+  std::string out;
+  if (full()) out += "edition full\n";
+  out += "# title, main menu: start game\n";
+  out += full() ? "idle\nkey space\nidle\nkey 3\nidle\n"
+                : "idle\nkey space\nidle\nkey space\nidle\nkey space\nidle\nkey 3\nidle\n";
+  out += "# " + std::to_string(players) + " player(s) on " + caddie.course + "\n";
+  out += "key " + count_keys(players) + " enter\nidle\n";
+  out += full() ? course_choice_commands() : "key 0\nidle\n";
+  for (int16_t p = 0; p < players; ++p) {
+    out += "# player setup " + std::to_string(p + 1) + ": name as it is, speed " + speed +
+           ", slice " + slice + ", accept\n";
+    out += "key enter\nidle\nkey " + speed + "\nidle\nkey enter\nidle\nkey " + slice +
+           "\nidle\nkey enter\nidle\nkey 1\nidle\n";
+  }
+  out += "# sound screen, palm trees\n";
+  out += full() ? "key enter\nidle\nkey 0\nidle\n" : "key x\nidle\nkey 0\nidle\n";
+  return out;
 }
 
 [[noreturn]] void report_and_exit() {
+  const PlayerRecord& player = players[caddie.probe_player];
   Outcome outcome{};
-  outcome.strokes = players[0].strokes[caddie.probe_hole];
-  outcome.finished = !in_turn() || game.current_hole != caddie.probe_hole;
-  outcome.distance = game.aim_distance;
-  outcome.lie_factor = game.lie_factor;
-  outcome.in_sand = game.in_sand;
+  outcome.strokes = player.strokes[caddie.probe_hole];
+  outcome.finished = !in_turn() || game.current_hole != caddie.probe_hole || player.finished;
+  // Another player's turn follows: the ball's lie is not known until its own.
+  const bool own_turn = game.current_player == caddie.probe_player;
+  outcome.distance = own_turn ? game.aim_distance : player.distance;
+  outcome.lie_factor = own_turn ? game.lie_factor : 1.0f;
+  outcome.in_sand = own_turn ? game.in_sand : int16_t{0};
   const ssize_t written = ::write(caddie.report_fd, &outcome, sizeof outcome);
   ::_exit(written == static_cast<ssize_t>(sizeof outcome) ? 0 : 1);
 }
@@ -85,6 +117,7 @@ void become_probe(int report_fd, std::string commands) {
   caddie.role = Role::Probe;
   caddie.report_fd = report_fd;
   caddie.probe_hole = game.current_hole;
+  caddie.probe_player = game.current_player;
   caddie.probe_commands = std::move(commands);
   if (::chdir(caddie.probe_dir.c_str()) != 0) ::_exit(1);
   std::FILE* null = std::fopen("/dev/null", "w");
@@ -210,14 +243,25 @@ std::pair<Swing, double> choose_swing(const TurnView& turn) {
   return {search.ranked.front().second, search.ranked.front().first};
 }
 
+// Who plays, when several do.
+std::string player_note(int16_t player) {
+  return caddie.options.players > 1 ? " (player " + std::to_string(player + 1) + ")" : "";
+}
+
 std::string describe(const Swing& s, double value) {
-  char text[160];
+  char text[192];
   std::snprintf(text, sizeof text,
-                "# hole %d shot %d: club %d, turns %d, fine %d, power after %d, accuracy after %d; "
-                "expect %.2f\n",
-                caddie.hole + 1, caddie.shot, s.club, s.turns, s.fine, s.power_frames,
-                s.accuracy_frames, value);
+                "# hole %d shot %d%s: club %d, turns %d, fine %d, power after %d, accuracy after "
+                "%d; expect %.2f\n",
+                caddie.hole + 1, caddie.shot, player_note(game.current_player).c_str(), s.club,
+                s.turns, s.fine, s.power_frames, s.accuracy_frames, value);
   return text;
+}
+
+int round_total() {
+  int sum = 0;
+  for (int16_t p = 0; p < caddie.options.players; ++p) sum += caddie.totals[p];
+  return sum;
 }
 
 // Notes every hole the game has moved past; once no turn follows, the round
@@ -225,11 +269,13 @@ std::string describe(const Swing& s, double value) {
 std::string close_holes() {
   std::string notes;
   while (caddie.hole < game.current_hole || (caddie.shot > 0 && !in_turn())) {
-    const int strokes = players[0].strokes[caddie.hole];
-    caddie.total += strokes;
-    std::cerr << "caddie: hole " << caddie.hole + 1 << ": " << strokes << '\n';
-    notes +=
-        "# hole " + std::to_string(caddie.hole + 1) + ": " + std::to_string(strokes) + " strokes\n";
+    for (int16_t p = 0; p < caddie.options.players; ++p) {
+      const int strokes = players[p].strokes[caddie.hole];
+      caddie.totals[p] += strokes;
+      std::cerr << "caddie: hole " << caddie.hole + 1 << player_note(p) << ": " << strokes << '\n';
+      notes += "# hole " + std::to_string(caddie.hole + 1) + player_note(p) + ": " +
+               std::to_string(strokes) + " strokes\n";
+    }
     ++caddie.hole;
     caddie.shot = 0;
     if (caddie.hole >= kHoles) break;
@@ -241,13 +287,13 @@ std::string close_holes() {
 std::string next_commands() {
   if (!caddie.started) {
     caddie.started = true;
-    return setup_commands(caddie.options.level);
+    return setup_commands();
   }
   if (caddie.ending) return {};
   std::string out = close_holes();
   if (!in_turn() || caddie.hole >= caddie.options.holes) {
     caddie.ending = true;
-    return out + "# the round as played: " + std::to_string(caddie.total) + " strokes\nstate\n";
+    return out + "# the round as played: " + std::to_string(round_total()) + " strokes\nstate\n";
   }
   const TurnView turn{game.club, game.swing_speed, game.aim_distance,
                       game.aim_distance < kGreenDistance};
@@ -273,6 +319,20 @@ class CaddieInput : public std::streambuf {
   std::string text_;
 };
 
+// The course word of the hole files in dir: the name of its first hole's file.
+std::string course_word(const std::filesystem::path& dir) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+    const std::string name = entry.path().filename().string();
+    const size_t dot = name.find('.');
+    if (dot == 0 || dot > kNameChars || name.substr(dot) != ".1") continue;
+    std::string word = name.substr(0, dot);
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+  }
+  return {};
+}
+
 }  // namespace
 
 int run_caddie(const CaddieOptions& options) {
@@ -287,6 +347,11 @@ int run_caddie(const CaddieOptions& options) {
     std::cerr << "caddie: no course directory " << options.course_dir << '\n';
     return 2;
   }
+  caddie.course = full() ? course_word(course) : kLimitedEditionCourse;
+  if (caddie.course.empty()) {
+    std::cerr << "caddie: no first hole file (NAME.1) in " << options.course_dir << '\n';
+    return 2;
+  }
   // The game plays in a fresh directory, as a replay of the script will.
   std::string pattern = (fs::temp_directory_path() / "caddie.XXXXXX").string();
   if (!::mkdtemp(pattern.data())) {
@@ -297,7 +362,7 @@ int run_caddie(const CaddieOptions& options) {
   caddie.probe_dir = (work / "probe").string();
   for (const fs::path& dir : {work / "play", fs::path(caddie.probe_dir)}) {
     fs::create_directory(dir, error);
-    if (!error) fs::create_directory_symlink(course, dir / "POMPANO", error);
+    if (!error) fs::create_directory_symlink(course, dir / caddie.course, error);
     if (error) {
       std::cerr << "caddie: cannot prepare " << dir.string() << '\n';
       fs::remove_all(work, error);
@@ -316,7 +381,9 @@ int run_caddie(const CaddieOptions& options) {
   fs::remove_all(work, error);
 
   std::ofstream out(script_path);
-  out << "# divotcraft-caddie: level " << options.level << ", " << caddie.hole << " holes\n"
+  out << "# divotcraft-caddie: " << edition_name(options.edition) << " edition, " << caddie.course
+      << ", " << options.players << " player(s) at level " << options.level << ", " << caddie.hole
+      << " holes\n"
       << caddie.script;
   if (!out) {
     std::cerr << "caddie: cannot write " << options.script_path << '\n';
@@ -326,6 +393,6 @@ int run_caddie(const CaddieOptions& options) {
     std::cerr << "caddie: the game never reached the first tee\n";
     return 1;
   }
-  std::cerr << "caddie: " << caddie.hole << " holes in " << caddie.total << " strokes\n";
+  std::cerr << "caddie: " << caddie.hole << " holes in " << round_total() << " strokes\n";
   return status;
 }

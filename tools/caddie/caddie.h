@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/edition.h"
+
 // One swing as a player makes it: the club, the aim (coarse turns of the view,
 // + to the right, then fine steps), and the frames between the presses.
 struct Swing {
@@ -48,8 +50,10 @@ std::vector<Swing> first_swings(const TurnView& turn);
 std::vector<Swing> nearby_swings(const Swing& swing, const TurnView& turn, int stage);
 
 struct CaddieOptions {
-  std::string course_dir;  // holds the scrambled hole files of POMPANO
+  std::string course_dir;  // holds the scrambled hole files of one course
   std::string script_path;
+  Edition edition = Edition::Limited;  // the limited edition plays POMPANO
+  int16_t players = 1;                 // more than one in the full edition only
   int16_t level = 8;
   int holes = 18;
 };

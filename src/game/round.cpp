@@ -3,6 +3,7 @@
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
 #include "course/hole_name.h"
+#include "game/saved_round.h"
 #include "menus/setup_menus.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -22,6 +23,7 @@
 #include "state/ball.h"
 #include "state/edition.h"
 #include "state/game_state.h"
+#include "state/saved_game.h"
 #include "title/title.h"
 
 namespace {
@@ -102,20 +104,41 @@ void show_unchanged_view() {
   }
 }
 
-void play_turns() {
+// A restarted turn: the scene drawn afresh for the saved ball and aim, then
+// every field as saved, the generator too, so the turn plays as it did.
+void resume_turn(const SavedGame& saved) {
+  restore_round(saved);
+  compute_aim();
+  game.aim_turns = 0;
+  draw_hole_scene();
+  restore_round(saved);
+}
+
+void start_turn() {
+  game.aim_fine = 0;
+  choose_next_player();
+  compute_aim();
+  if (game.ball_x == last_drawn_x && game.ball_y == last_drawn_y) {
+    show_unchanged_view();
+  } else {
+    game.aim_turns = 0;
+    draw_hole_scene();
+  }
+}
+
+void play_turns(const SavedGame* resume) {
   bool all_finished = game.player_count <= 0;
   while (!all_finished && !game.quit) {
-    game.aim_fine = 0;
-    choose_next_player();
-    compute_aim();
-    if (game.ball_x == last_drawn_x && game.ball_y == last_drawn_y) {
-      show_unchanged_view();
+    if (resume) {
+      resume_turn(*resume);
+      resume = nullptr;
     } else {
-      game.aim_turns = 0;
-      draw_hole_scene();
+      start_turn();
     }
     last_drawn_x = game.ball_x;
     last_drawn_y = game.ball_y;
+    // What the save key writes: the game before any key of this turn.
+    keep_turn(current_round());
     take_turn();
     if (game.quit) break;
     game.last_shooter = game.current_player;
@@ -126,7 +149,7 @@ void play_turns() {
   }
 }
 
-void play_hole() {
+void play_hole(const SavedGame* resume) {
   game.first_turn = 1;
   game.current_player = 0;
   rebuild_mask();
@@ -140,18 +163,23 @@ void play_hole() {
     players[i].ball_x = hole.tee_x;
     players[i].ball_y = hole.tee_y;
   }
-  play_turns();
+  play_turns(resume);
 }
 
+// A restarted round goes on in the saved hole; when that hole's file no
+// longer loads, the round goes on from the next one that does.
 void play_round() {
+  const SavedGame* resume = chosen_restart();
   while (!game.quit && game.current_hole < kHoles) {
     const bool loaded = load_hole(game.current_hole_file);
     fit_overhead();
     if (!loaded) {
+      resume = nullptr;
       retry_next_holes();
       continue;
     }
-    play_hole();
+    play_hole(resume);
+    resume = nullptr;
     if (game.quit) break;
     ++game.current_hole;
     if (game.current_hole >= kHoles) {
@@ -218,7 +246,12 @@ void run_game() {
     run_title_sequence();
     if (!game.quit) {
       set_view_window();
-      run_setup_menus();
+      if (const SavedGame* saved = chosen_restart()) {
+        restore_round(*saved);
+        set_game_palette();
+      } else {
+        run_setup_menus();
+      }
     }
     play_round();
   } catch (const ProgramEnd&) {
@@ -242,6 +275,7 @@ void reset_all_state() {
   reset_aim();
   reset_distance();
   reset_sound();
+  reset_saved_game();
   last_drawn_x = 0;
   last_drawn_y = 0;
 }

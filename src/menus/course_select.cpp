@@ -23,8 +23,6 @@ constexpr int kAskX = 8, kAskY = 180, kAnswerX = 168;
 constexpr int kTextColour = 3, kNameColour = 1, kBackground = 0;
 constexpr const char* kRowBlanks = "        ";
 constexpr const char* kLineBlanks = "                                       ";
-constexpr int32_t kRefusedTone = 120;
-constexpr uint16_t kRefusedFrames = 4;
 
 int row_y(int k) { return kFirstRowY + kRowStep * k; }
 
@@ -41,7 +39,8 @@ void draw_names(const CourseList& list) {
   }
 }
 
-void refuse() { play_tone(kRefusedTone, kRefusedFrames); }
+// The short tone of a key without a meaning.
+void refuse() { play_sound(Sound::UnknownKey); }
 
 void ask(const char* question) { print_at(kAskX, kAskY, question, kTextColour, kBackground); }
 

@@ -50,7 +50,8 @@ bool start_recording(const std::string& path, const std::string& header) {
   if (full_edition())
     started.script.append("edition ").append(edition_name(Edition::Full)).append("\n");
   started.script += "# the files the game started from\n";
-  for (size_t i = 0; i < kStartFileCount; ++i) {
+  const size_t start_files = full_edition() ? kFullEditionStartFileCount : kStartFileCount;
+  for (size_t i = 0; i < start_files; ++i) {
     started.script += start_file_commands(kGameFiles[i], read_text_file(kGameFiles[i]));
   }
   started.script += "# the keys, each at the retrace it arrived\n";

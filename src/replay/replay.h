@@ -8,10 +8,12 @@
 #include <string_view>
 
 // The game's own files in its directory, the only ones a script may put in
-// place; the game reads the first three when it starts.
-inline constexpr std::string_view kGameFiles[] = {"SETUP.LK", "SCORE.LK", "COURSES.LK",
+// place; the game reads the first three when it starts, and in the full
+// edition the saved game too.
+inline constexpr std::string_view kGameFiles[] = {"SETUP.LK", "SCORE.LK", "COURSES.LK", "SAVED.LK",
                                                   "ORDER.FRM"};
 inline constexpr size_t kStartFileCount = 3;
+inline constexpr size_t kFullEditionStartFileCount = 4;
 
 struct ReplayOptions {
   std::string script;  // a file, or "-" for standard input

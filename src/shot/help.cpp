@@ -5,6 +5,7 @@
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/scene.h"
+#include "state/edition.h"
 #include "state/random.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct HelpLine {
   int x, y;
   const char* text;
   int ink;
+  const char* full_text = nullptr;  // the full edition's line, where it differs
 };
 
 constexpr HelpLine kHelpLines[] = {
@@ -34,15 +36,15 @@ constexpr HelpLine kHelpLines[] = {
     {16, 98, "pgup,pgdn, 8,2", kKeyInk},
     {136, 98, "selects club", kTextInk},
     {16, 110, "a", kKeyInk},
-    {136, 110, "all scores- not avail", kTextInk},
+    {136, 110, "all scores- not avail", kTextInk, "all scores"},
     {16, 122, "esc", kKeyInk},
     {136, 122, "abort game- no save", kTextInk},
     {16, 134, "o", kKeyInk},
     {136, 134, "overhead view", kTextInk},
     {16, 146, "s", kKeyInk},
-    {136, 146, "save game- not avail", kTextInk},
+    {136, 146, "save game- not avail", kTextInk, "save game"},
     {16, 158, "t", kKeyInk},
-    {136, 158, "change tune- not avail", kTextInk},
+    {136, 158, "change tune- not avail", kTextInk, "change tune"},
     {136, 172, "change ball flight time", kTextInk},
     {60, 188, "press any key to continue", kTextInk},
 };
@@ -62,7 +64,9 @@ void draw_flight_time_signs() {
 
 void show_help() {
   fill_rows(0, kScreenBytes, 0, 1, solid_fill(kPaper));
-  for (const HelpLine& line : kHelpLines) print_at(line.x, line.y, line.text, line.ink, kPaper);
+  for (const HelpLine& line : kHelpLines) {
+    print_at(line.x, line.y, edition_text(line.text, line.full_text), line.ink, kPaper);
+  }
   glyph_at(16, 74, kGlyphArrowLeft, kKeyInk, kPaper);
   glyph_at(24, 74, kGlyphArrowRight, kKeyInk, kPaper);
   draw_flight_time_signs();

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "menus/option_screens.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "render/ball_sprite.h"
@@ -9,6 +10,7 @@
 #include "render/scene.h"
 #include "scores/leader_board.h"
 #include "shot/aim.h"
+#include "shot/all_scores.h"
 #include "shot/clubs.h"
 #include "shot/distance.h"
 #include "shot/green_slope.h"
@@ -17,8 +19,10 @@
 #include "shot/scorecard.h"
 #include "shot/swing.h"
 #include "sound/sound.h"
+#include "state/edition.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/saved_game.h"
 
 namespace {
 
@@ -84,6 +88,39 @@ void show_overhead() {
   redraw_turn_lines();
 }
 
+// The sound screen over the play view, in the palette of the setup screens.
+void change_sounds() {
+  set_menu_palette();
+  run_sound_screen(game.SoundOptions);
+  set_game_palette();
+  show_back_buffer();
+  redraw_turn_lines();
+}
+
+void unknown_key() {
+  play_sound(Sound::UnknownKey);
+  step_random();
+}
+
+// The full edition's commands; the limited edition has none of them.
+void full_edition_command(uint8_t key) {
+  switch (key) {
+    case 'a':
+    case 'A':
+      show_all_scores();
+      redraw_turn_lines();
+      break;
+    case 's':
+    case 'S':
+      // The game as it was when the turn began; the turn goes on.
+      if (!save_kept_turn()) unknown_key();
+      break;
+    case 't':
+    case 'T': change_sounds(); break;
+    default: unknown_key(); break;
+  }
+}
+
 enum class TurnEnd { Continue, Swung, Abort };
 
 TurnEnd run_command(uint8_t key) {
@@ -122,8 +159,11 @@ TurnEnd run_command(uint8_t key) {
     case 'O':
     case 'o': show_overhead(); break;
     default:
-      play_sound(Sound::UnknownKey);
-      step_random();
+      if (full_edition()) {
+        full_edition_command(key);
+      } else {
+        unknown_key();
+      }
       break;
   }
   return TurnEnd::Continue;

@@ -133,4 +133,10 @@ void play_sound(Sound sound, int32_t frequency) {
   }
 }
 
+uint16_t holing_tune_counter() { return holing_counter; }
+
+void set_holing_tune_counter(uint16_t counter) {
+  holing_counter = counter < kHolingTunes ? counter : 0;
+}
+
 void reset_sound() { holing_counter = 0; }

@@ -25,4 +25,8 @@ void play_sound(Sound sound);
 // below is silent and still takes its frames.
 void play_sound(Sound sound, int32_t frequency);
 
+// Which holing tune plays next, as a saved round keeps it.
+uint16_t holing_tune_counter();
+void set_holing_tune_counter(uint16_t counter);
+
 void reset_sound();

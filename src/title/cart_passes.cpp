@@ -4,6 +4,7 @@
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "title/cart.h"
+#include "title/opening_pace.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void run_pass(const Pass& pass, int& wheel_counter) {
     wheel_counter = wheel_counter > kWheelCounterWrapAbove ? 0 : wheel_counter + 1;
 
     draw_target = video_memory;
-    wait_retrace();
+    next_opening_frame();
     const auto shown_from = static_cast<uint16_t>(pass.to_right ? 0 : kWindowBytes - width);
     copy_lines(BackBuffer, shown_from, video_memory, static_cast<uint16_t>(position + shown_from),
                static_cast<uint16_t>(width));

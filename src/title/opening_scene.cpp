@@ -10,6 +10,7 @@
 #include "state/random.h"
 #include "title/cart_passes.h"
 #include "title/logo.h"
+#include "title/opening_pace.h"
 #include "title/settings.h"
 
 namespace {
@@ -74,10 +75,11 @@ void compose_title_picture() {
 }
 
 void run_opening_scene() {
+  start_opening_pace();
   draw_course_backdrop();
   compose_title_picture();
   run_cart_passes();
-  wait_frames(kPauseAfterPasses);
+  for (int16_t i = 0; i < kPauseAfterPasses; ++i) next_opening_frame();
   flush_keys();
   wait_key_stepping();
 }

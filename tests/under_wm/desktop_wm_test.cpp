@@ -190,6 +190,34 @@ TEST(Recording, ARoundRecordedInTheWindowReplaysHeadlessToTheSameFilesAndScreen)
   EXPECT_EQ(again.read("last.png"), here.read("divotcraft-0001.png"));
 }
 
+// --edition full: arrow keys hurry the opening to the title, well inside the
+// half minute it takes otherwise, and the recording says which edition it is.
+TEST(Recording, TheFullEditionHurriesItsOpeningAndItsRecordingNamesIt) {
+  ScratchDir headless;
+  copy_course(headless);
+  ASSERT_EQ(run_replay_script(headless, "idle\nshot title.png\n").status, 0);
+
+  ScratchDir play;
+  copy_course(play);
+  WindowProgram game(play.path(),
+                     {"--dir", ".", "--edition", "full", "--record", "round.txt", "--mute"});
+  game.focus();
+  for (int i = 0; i < 10; ++i) xdotool("key Left");
+  ASSERT_TRUE(game.shows(headless.read("title.png"), 10s));
+  xdotool("key alt+F4");
+  ASSERT_EQ(game.wait_exit(10s), 0) << game.err();
+  const std::string script = play.read("round.txt");
+  EXPECT_EQ(script.substr(script.find('\n') + 1, 13), "edition full\n") << script;
+  EXPECT_NE(script.find("nofile SAVED.LK\n"), std::string::npos) << script;
+  EXPECT_NE(script.find("key left"), std::string::npos) << script;
+
+  ScratchDir again;
+  copy_course(again);
+  const ReplayResult replay = run_replay_script(again, script + "state\n");
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(state_field(replay.state_lines().back(), "edition"), "full");
+}
+
 TEST(Demo, WatchedSixteenTimesAsFastItPlaysToTheLeaderBoardAndLeavesTheFilesAlone) {
   ScratchDir headless;
   copy_course(headless);

@@ -1,0 +1,124 @@
+// A recorded round as a link: the fragment `#round=` followed by the
+// recording compressed with raw deflate (RFC 1951) and written in base64url
+// without padding (RFC 4648, section 5). The fragment never reaches a
+// server, so the round travels with the address alone.
+//
+// A recording is bytes (a Uint8Array, or a string taken as UTF-8), as the
+// game's script reader reads them.
+//
+//   await roundLink(pageUrl, recording) -> the address, or null when too long
+//   roundInAddress(location.hash)       -> the encoded text, or null
+//   await recordingFromLink(encoded)    -> the recording's bytes; throws a LinkError
+//   recordingProblem(bytes)             -> why it is not a recording, or null
+
+export const ROUND_PREFIX = '#round=';
+// A longer link is offered as a file: some mail and chat programs cut
+// addresses beyond this.
+export const MAX_LINK_CHARACTERS = 32 * 1024;
+// Inflated text a link may give before it is called damaged.
+const MAX_RECORDING_BYTES = 4 << 20;
+
+export class LinkError extends Error {}
+
+const BASE64URL = /^[A-Za-z0-9_-]*$/;
+
+function toBase64Url(bytes) {
+  let binary = '';
+  const CHUNK = 0x8000;
+  for (let i = 0; i < bytes.length; i += CHUNK) {
+    binary += String.fromCharCode(...bytes.subarray(i, i + CHUNK));
+  }
+  return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+
+function fromBase64Url(text) {
+  if (!BASE64URL.test(text) || text.length % 4 === 1) return null;
+  const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
+  return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+}
+
+async function transformed(bytes, transform) {
+  const stream = new Blob([bytes]).stream().pipeThrough(transform);
+  const reader = stream.getReader();
+  const parts = [];
+  let total = 0;
+  for (;;) {
+    const {done, value} = await reader.read();
+    if (done) break;
+    total += value.length;
+    if (total > MAX_RECORDING_BYTES) {
+      reader.cancel().catch(() => {});
+      throw new LinkError('the link holds more than a recording');
+    }
+    parts.push(value);
+  }
+  const out = new Uint8Array(total);
+  let at = 0;
+  for (const part of parts) {
+    out.set(part, at);
+    at += part.length;
+  }
+  return out;
+}
+
+// The recording's text compressed and encoded, as it follows ROUND_PREFIX.
+export async function encodeRound(recording) {
+  const bytes = typeof recording === 'string' ? new TextEncoder().encode(recording) : recording;
+  return toBase64Url(await transformed(bytes, new CompressionStream('deflate-raw')));
+}
+
+export async function roundLink(pageUrl, recording) {
+  const url = new URL(pageUrl);
+  url.hash = '';
+  const address = url.href + ROUND_PREFIX + await encodeRound(recording);
+  return address.length > MAX_LINK_CHARACTERS ? null : address;
+}
+
+export function roundInAddress(hash) {
+  return hash.startsWith(ROUND_PREFIX) ? hash.slice(ROUND_PREFIX.length) : null;
+}
+
+// The words a recording's lines begin with; the lines of a `file` block are
+// base64 up to its `end`. The game's own script reader checks the rest as it
+// plays, as it does on the desktop.
+const COMMANDS = new Set(['wait', 'idle', 'key', 'type', 'shot', 'dump', 'state', 'file', 'nofile']);
+const BASE64_LINE = /^[A-Za-z0-9+/=]*$/;
+
+export function recordingProblem(bytes) {
+  if (bytes.includes(0)) return 'it is not text';
+  const text = new TextDecoder('latin1').decode(bytes);
+  let inFile = false;
+  let commands = 0;
+  const lines = text.split('\n');
+  for (let i = 0; i < lines.length; ++i) {
+    const line = lines[i].replace(/\r$/, '').trim();
+    if (inFile) {
+      if (line === 'end') inFile = false;
+      else if (!BASE64_LINE.test(line)) return `line ${i + 1} is not base64`;
+      continue;
+    }
+    if (line === '' || line.startsWith('#')) continue;
+    const word = line.split(/[ \t]/, 1)[0];
+    if (!COMMANDS.has(word)) return `line ${i + 1} is not a command of a recording`;
+    inFile = word === 'file';
+    ++commands;
+  }
+  if (inFile) return 'a file in it has no end';
+  if (commands === 0) return 'it holds no commands';
+  return null;
+}
+
+export async function recordingFromLink(encoded) {
+  const bytes = fromBase64Url(encoded);
+  if (!bytes || bytes.length === 0) throw new LinkError('the link is damaged: its text is not base64url');
+  let inflated;
+  try {
+    inflated = await transformed(bytes, new DecompressionStream('deflate-raw'));
+  } catch (error) {
+    if (error instanceof LinkError) throw error;
+    throw new LinkError('the link is damaged: its text does not inflate (cut short or changed?)');
+  }
+  const problem = recordingProblem(inflated);
+  if (problem) throw new LinkError(`the link does not hold a recording: ${problem}`);
+  return inflated;
+}

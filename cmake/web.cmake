@@ -7,6 +7,13 @@ if(NOT IS_DIRECTORY "${DIVOTCRAFT_COURSES}")
   message(FATAL_ERROR "Set DIVOTCRAFT_COURSES to the courses directory of a native build")
 endif()
 
+# DIVOTCRAFT_APP_ICONS holds the app icons the native build draws (its
+# `app-icons` target).
+set(DIVOTCRAFT_APP_ICONS "" CACHE PATH "The page's app icons, from a native build")
+if(NOT EXISTS "${DIVOTCRAFT_APP_ICONS}/icon-512.png")
+  message(FATAL_ERROR "Set DIVOTCRAFT_APP_ICONS to the app-icons directory of a native build")
+endif()
+
 set(WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
@@ -42,16 +49,25 @@ target_link_options(speaker PRIVATE -sSTANDALONE_WASM --no-entry
   -sEXPORTED_FUNCTIONS=_speaker_post,_speaker_render)
 set_target_properties(speaker PROPERTIES SUFFIX ".wasm")
 
-# The page and its modules: everything in web/.
-file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+# The page and its modules (everything in web/), the demo round, the app
+# icons; then the service worker that keeps all of them.
+file(GLOB_RECURSE PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+set(DEMO ${PROJECT_SOURCE_DIR}/courses/pompano/demo.txt)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/web ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy
     $<TARGET_FILE_DIR:divotcraft>/divotcraft.js $<TARGET_FILE_DIR:divotcraft>/divotcraft.wasm
     $<TARGET_FILE_DIR:divotcraft>/divotcraft.data $<TARGET_FILE:speaker>
-    ${WEB_DIR}/speaker-worklet.js ${PAGE_FILES}
+    $<TARGET_FILE_DIR:divotcraft-files>/divotcraft-files.js
+    $<TARGET_FILE_DIR:divotcraft-files>/divotcraft-files.wasm
+    ${WEB_DIR}/speaker-worklet.js ${DEMO}
+    ${DIVOTCRAFT_APP_ICONS}/icon-192.png ${DIVOTCRAFT_APP_ICONS}/icon-512.png
     ${SITE_DIR}
-  DEPENDS divotcraft speaker ${WEB_DIR}/speaker-worklet.js ${PAGE_FILES}
+  COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DVERSION=${PROJECT_VERSION}
+    -DTEMPLATE=${WEB_DIR}/service-worker.js.in -P ${PROJECT_SOURCE_DIR}/cmake/site_files.cmake
+  DEPENDS divotcraft speaker divotcraft-files ${WEB_DIR}/speaker-worklet.js ${PAGE_FILES} ${DEMO}
+    ${WEB_DIR}/service-worker.js.in ${PROJECT_SOURCE_DIR}/cmake/site_files.cmake
   COMMENT "Assembling the site in ${SITE_DIR}")
 
 # divotcraft-replay as WebAssembly under Node, on the real file system, for
@@ -61,3 +77,12 @@ file(GLOB WEB_REPLAY_SOURCES CONFIGURE_DEPENDS
 add_executable(divotcraft-replay ${WEB_REPLAY_SOURCES})
 target_link_libraries(divotcraft-replay PRIVATE divotcraft_game)
 target_link_options(divotcraft-replay PRIVATE -sNODERAWFS -sENVIRONMENT=node -sEXIT_RUNTIME)
+
+# The game's file readers alone, for the page's check of imported files (its
+# tests hand it the wasm's bytes to run it under Node).
+add_executable(divotcraft-files src/web_file_check.cpp)
+target_link_libraries(divotcraft-files PRIVATE divotcraft_game)
+target_link_options(divotcraft-files PRIVATE
+  -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=createFileChecker -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH -sEXPORTED_FUNCTIONS=_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser site into build-web/site/ (any static server serves it,
 # e.g. python3 -m http.server -d build-web/site). Installs what is missing as
-# the other scripts do: the native build scrambles the course, Emscripten
-# builds the rest. Arguments go to the Emscripten build's cmake.
+# the other scripts do: the native build scrambles the course and draws the
+# app icons, Emscripten builds the rest. Arguments go to the Emscripten build's cmake.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 PACKAGES+=(emscripten)
@@ -11,10 +11,10 @@ install_packages
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --target courses
+cmake --build "$BUILD" --target courses app-icons
 
 WEB_BUILD="${DIVOTCRAFT_WEB_BUILD:-$ROOT/build-web}"
 emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DDIVOTCRAFT_COURSES="$BUILD/courses" "$@" >/dev/null
+  -DDIVOTCRAFT_COURSES="$BUILD/courses" -DDIVOTCRAFT_APP_ICONS="$BUILD/app-icons" "$@" >/dev/null
 cmake --build "$WEB_BUILD"
 echo "The site is in $WEB_BUILD/site"

@@ -7,19 +7,10 @@ import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {
-  canvasPixels, differingPixels, gameDirectory, idle, launchBrowser, nativeReplay, openGame,
-  playScript, pngPixels, pressOnRetraces, serveSite, walk, walkScript,
+  browserKeys, canvasPixels, differingPixels, gameDirectory, idle, launchBrowser, nativeReplay,
+  openGame, playScript, pngPixels, pressOnRetraces, replayKeys, serveSite, TO_FIRST_TEE, TO_MENU,
+  walk, walkScript,
 } from './support.mjs';
-
-// Browser keys and the replay's names for them.
-const TO_MENU = [['Space', 'space'], ['Space', 'space'], ['Space', 'space']];
-const TO_FIRST_TEE = [
-  ...TO_MENU, ['3', '3'], ['1', '1'], ['Enter', 'enter'], ['0', '0'], ['w', 'w'], ['e', 'e'],
-  ['b', 'b'], ['Enter', 'enter'], ['Enter', 'enter'], ['Enter', 'enter'], ['1', '1'], ['x', 'x'],
-  ['0', '0'],
-];
-const browserKeys = (steps) => steps.map(([key]) => key);
-const replayKeys = (steps) => steps.map(([, key]) => key);
 
 let server;
 let browser;

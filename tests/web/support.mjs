@@ -21,14 +21,23 @@ const TYPES = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain; charset=utf-8',
 };
 
-// A static server for the site on a free port of this machine.
-export async function serveSite() {
+// Scratch directories and profiles, all removed when the tests end.
+const scratch = [];
+process.on('exit', () => {
+  for (const dir of scratch) fs.rmSync(dir, {recursive: true, force: true});
+});
+
+// A static server for the site (or a copy of it) on a free port of this machine.
+export async function serveSite(site = SITE) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(SITE, name === '/' ? 'index.html' : path.normalize(name));
-    if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -41,15 +50,30 @@ export async function serveSite() {
   await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
   return {
     url: `http://localhost:${server.address().port}/`,
-    close: () => new Promise((done) => server.close(done)),
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
   };
 }
 
-export function launchBrowser(extraArgs = []) {
+function browserOptions(extraArgs) {
   // Chromium's sandbox cannot start as root; as any other user it stays on.
   const args = ['--disable-dev-shm-usage', ...extraArgs];
   if (process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({executablePath: CHROMIUM, headless: true, args});
+  return {executablePath: CHROMIUM, headless: true, args};
+}
+
+export function launchBrowser(extraArgs = []) {
+  return chromium.launch(browserOptions(extraArgs));
+}
+
+// A fresh profile of its own (a context of launchBrowser's is incognito,
+// where Chromium offers no install); it goes when the tests end.
+export function launchProfile(extraArgs = []) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'divotcraft-profile-'));
+  scratch.push(dir);
+  return chromium.launchPersistentContext(dir, browserOptions(extraArgs));
 }
 
 // Opens the game; speed is the test-only clock factor (0: unthrottled).
@@ -64,6 +88,17 @@ export async function openGame(context, url, {speed = 0} = {}) {
                                    Module.divotcraftWeb.firstFrame > 0);
   return page;
 }
+
+// Browser keys and the replay's names for them: from the title to the main
+// menu, and on to the first tee of a round for one player.
+export const TO_MENU = [['Space', 'space'], ['Space', 'space'], ['Space', 'space']];
+export const TO_FIRST_TEE = [
+  ...TO_MENU, ['3', '3'], ['1', '1'], ['Enter', 'enter'], ['0', '0'], ['w', 'w'], ['e', 'e'],
+  ['b', 'b'], ['Enter', 'enter'], ['Enter', 'enter'], ['Enter', 'enter'], ['1', '1'], ['x', 'x'],
+  ['0', '0'],
+];
+export const browserKeys = (steps) => steps.map(([key]) => key);
+export const replayKeys = (steps) => steps.map(([, key]) => key);
 
 const keyWaits = (page) => page.evaluate(() => Module.divotcraftWeb.keyWaits);
 
@@ -226,12 +261,7 @@ export function differingPixels(a, b) {
   return count;
 }
 
-// A scratch directory with the native course, as the game's directory; all
-// of them go when the tests end.
-const scratch = [];
-process.on('exit', () => {
-  for (const dir of scratch) fs.rmSync(dir, {recursive: true, force: true});
-});
+// A scratch directory with the native course, as the game's directory.
 export function gameDirectory(files = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'divotcraft-web-'));
   scratch.push(dir);

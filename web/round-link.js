@@ -81,7 +81,7 @@ export function roundInAddress(hash) {
 // The words a recording's lines begin with; the lines of a `file` block are
 // base64 up to its `end`. The game's own script reader checks the rest as it
 // plays, as it does on the desktop.
-const COMMANDS = new Set(['wait', 'idle', 'key', 'type', 'shot', 'dump', 'state', 'file', 'nofile']);
+const COMMANDS = new Set(['edition', 'wait', 'idle', 'key', 'type', 'shot', 'dump', 'state', 'file', 'nofile']);
 const BASE64_LINE = /^[A-Za-z0-9+/=]*$/;
 
 export function recordingProblem(bytes) {

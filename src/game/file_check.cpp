@@ -5,6 +5,7 @@
 #include "course/hole_loader.h"
 #include "platform/files.h"
 #include "scores/score_file.h"
+#include "state/saved_game.h"
 
 namespace {
 
@@ -12,6 +13,13 @@ constexpr int kHoleCount = 18;
 
 std::string score_problem(std::string_view bytes) {
   return parse_score_file(bytes).damaged ? "is damaged (the game would start a new board)" : "";
+}
+
+std::string saved_problem(std::string_view bytes) {
+  SavedGame saved{};
+  return saved_game_from_text(bytes, saved) == SaveRead::Damaged
+             ? "is damaged (the game would not restart the saved round)"
+             : "";
 }
 
 std::string any_text(std::string_view) { return ""; }
@@ -24,10 +32,8 @@ struct FileReader {
 // The game's own files; those it reads leniently (a damaged record of a
 // setup gives that player the defaults) take any text.
 constexpr FileReader kReaders[] = {
-    {"SETUP.LK", any_text},
-    {"SCORE.LK", score_problem},
-    {"COURSES.LK", any_text},
-    {"ORDER.FRM", any_text},
+    {"SETUP.LK", any_text},          {"SCORE.LK", score_problem}, {"COURSES.LK", any_text},
+    {kSavedGameFile, saved_problem}, {"ORDER.FRM", any_text},
 };
 
 // `WORD/WORD.N`: hole N (1-18) of the course in the folder WORD.

@@ -22,6 +22,12 @@ test('the game\'s readers pass its own files and name what is damaged', () => {
     copy[at] = copy[at] === 0x31 ? 0x32 : 0x31;
     return copy;
   };
+  // A round of the full edition saved at its first tee.
+  const full = gameDirectory({'SETUP.LK': 'ann 8\n'});
+  nativeReplay(full, 'edition full\nidle\nkey space\nidle\nkey 3\nidle\nkey 1 enter\nidle\n' +
+                     'key 0\nidle\nkey enter\nidle\nkey enter\nidle\nkey enter\nidle\nkey 1\nidle\n' +
+                     'key enter\nidle\nkey 0\nidle\nkey s\nidle\n');
+  const saved = fs.readFileSync(path.join(full, 'SAVED.LK'));
   const digit = board.findIndex((b, i) => i > 40 && b >= 0x30 && b <= 0x39);
   const cases = [
     ['SCORE.LK', board, ''],
@@ -30,6 +36,8 @@ test('the game\'s readers pass its own files and name what is damaged', () => {
     ['ORDER.FRM', fs.readFileSync(path.join(dir, 'ORDER.FRM')), ''],
     ['COURSES.LK', Buffer.from('POMPANO MYCOURSE\n'), ''],
     ['POMPANO/POMPANO.3', hole, ''],
+    ['SAVED.LK', saved, ''],
+    ['SAVED.LK', saved.subarray(0, saved.length - 3), /^SAVED\.LK is damaged/],
     ['SCORE.LK', changed(board, digit), /^SCORE\.LK is damaged/],
     ['SCORE.LK', board.subarray(0, board.length / 2), /^SCORE\.LK is damaged/],
     ['MYCOURSE/MYCOURSE.3', hole.subarray(0, 40), /^MYCOURSE\/MYCOURSE\.3 is damaged \(/],

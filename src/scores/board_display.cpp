@@ -5,7 +5,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
-#include "title/settings.h"
+#include "title/maker.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "state/edition.h"
 #include "title/display_test.h"
 #include "title/screen_text.h"
-#include "title/settings.h"
+#include "title/maker.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "state/random.h"
 #include "title/screen_text.h"
-#include "title/settings.h"
+#include "title/maker.h"
 
 namespace {
 

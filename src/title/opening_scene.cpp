@@ -10,8 +10,8 @@
 #include "state/random.h"
 #include "title/cart_passes.h"
 #include "title/logo.h"
+#include "title/maker.h"
 #include "title/opening_pace.h"
-#include "title/settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/text.h"
-#include "title/settings.h"
+#include "title/maker.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "title/maker.h"
 
 struct Row {
   const char* name;
@@ -22,7 +23,7 @@ struct Row {
 inline std::vector<uint8_t> expected_board(const std::vector<Row>& rows) {
   std::vector<uint8_t> saved(video_memory, video_memory + kScreenBytes);
   std::memset(video_memory, 0, kScreenBytes);
-  print_at(80, 20, "vorlan leader board", 3, 0);
+  print_at(80, 20, kLeaderBoardTitle, 3, 0);
   print_at(4, 40, "rank name    course  level score hcap", 1, 0);
   for (size_t i = 0; i < rows.size(); ++i) {
     const int y = 60 + 12 * static_cast<int>(i);

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "support/setup_walk.h"
-#include "title/settings.h"
+#include "title/maker.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "support/replay_run.h"
 #include "support/title_script.h"
 #include "title/opening_scene.h"
-#include "title/settings.h"
+#include "title/maker.h"
 
 namespace {
 

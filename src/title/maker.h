@@ -1,5 +1,6 @@
-// Texts that name the maker. They are settings of this edition, kept in one
-// place; the order form and the ordering screen print the same address.
+// The maker's texts: its name, address, copyright and credit lines. They are
+// settings of this edition, kept here alone; the order form and the ordering
+// screen print the same address.
 #pragma once
 
 inline constexpr const char* kMakerAddress[3] = {

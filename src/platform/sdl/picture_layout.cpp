@@ -15,8 +15,8 @@ PictureLayout centred(int window_width, int window_height, int width, int height
 
 }  // namespace
 
-PictureLayout layout_picture(int window_width, int window_height, int image_width,
-                             int image_height) {
+PictureLayout layout_smooth(int window_width, int window_height, int image_width,
+                            int image_height) {
   int width = window_width;
   int height = window_width * 3 / 4;
   if (window_width * 3 > window_height * 4) {
@@ -52,5 +52,5 @@ PictureLayout layout_for(ScaleMode mode, int window_width, int window_height, in
                          int image_height) {
   return mode == ScaleMode::Sharp
              ? layout_sharp(window_width, window_height, image_width, image_height)
-             : layout_picture(window_width, window_height, image_width, image_height);
+             : layout_smooth(window_width, window_height, image_width, image_height);
 }

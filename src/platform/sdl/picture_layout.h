@@ -13,8 +13,7 @@ struct PictureLayout {
 // Smooth: the largest 4:3 box, centred, and the whole-number enlargement to
 // draw it at before the final smooth scale, so that pixels stay sharp and
 // all of one size.
-PictureLayout layout_picture(int window_width, int window_height, int image_width,
-                             int image_height);
+PictureLayout layout_smooth(int window_width, int window_height, int image_width, int image_height);
 
 // Sharp: the whole numbers for each axis whose picture fits the window and
 // comes closest to 4:3 (the larger of two as close), centred; the box is the

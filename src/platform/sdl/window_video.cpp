@@ -109,7 +109,7 @@ void WindowVideo::draw(ImageSize size, RowSpan changed, bool whole) {
   PictureLayout layout = layout_for(scale_, surface->w, surface->h, size.width, size.height);
   // A window smaller than the sharp picture shows the smooth one, which fits.
   if (layout.x < 0 || layout.y < 0) {
-    layout = layout_picture(surface->w, surface->h, size.width, size.height);
+    layout = layout_smooth(surface->w, surface->h, size.width, size.height);
   }
   if (layout.width <= 0 || layout.height <= 0) return;
   if (!(layout == layout_) || !(size == layout_image_)) {

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
   // Files named on the command line are named from where the game started.
   const fs::path start = fs::current_path();
-  line.window.screenshot_dir = start.string();
+  line.backend.screenshot_dir = start.string();
   const std::optional<fs::path> share = find_share_dir(program_path(argv[0]));
   std::string script = line.replay.empty() ? "" : (start / line.replay).string();
   if (line.demo) {
@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     script = (*share / kDemoScript).string();
   }
   if (!script.empty() && !open_replay_script(script)) return fail("cannot read " + script);
-  if (!line.window.pacing_log.empty())
-    line.window.pacing_log = (start / line.window.pacing_log).string();
+  if (!line.backend.pacing_log.empty())
+    line.backend.pacing_log = (start / line.backend.pacing_log).string();
 
   const PlayDir dir = choose_play_dir(line.dir, start);
   const std::string problem = prepare_play_dir(dir, share);
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     return fail("the recording " + recording.string() + " would replace the game's own file");
   if (::chdir(play_in.c_str()) != 0) return fail("cannot enter " + play_in.string());
 
-  SdlPlatform platform(line.window);
+  SdlPlatform platform(line.backend);
   if (!platform.ready()) return 1;
   const std::vector<uint32_t> icon = draw_logo_icon();
   platform.set_icon(icon.data(), kIconSize, kIconSize);

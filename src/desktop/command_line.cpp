@@ -29,16 +29,16 @@ Error set_window(CommandLine& line, std::string_view value) {
     return "--window needs WIDTHxHEIGHT, at least " + std::to_string(kMinimumWindowWidth) + "x" +
            std::to_string(kMinimumWindowHeight);
   }
-  line.window.width = *width;
-  line.window.height = *height;
+  line.backend.width = *width;
+  line.backend.height = *height;
   return std::nullopt;
 }
 
 Error set_scale(CommandLine& line, std::string_view value) {
   if (value == "smooth") {
-    line.window.scale = ScaleMode::Smooth;
+    line.backend.scale = ScaleMode::Smooth;
   } else if (value == "sharp") {
-    line.window.scale = ScaleMode::Sharp;
+    line.backend.scale = ScaleMode::Sharp;
   } else {
     return "--scale is smooth or sharp";
   }
@@ -48,14 +48,14 @@ Error set_scale(CommandLine& line, std::string_view value) {
 Error set_volume(CommandLine& line, std::string_view value) {
   const auto volume = whole_number(value, 0, kFullVolume);
   if (!volume) return "--volume is a number from 0 to 100";
-  line.window.volume = *volume;
+  line.backend.volume = *volume;
   return std::nullopt;
 }
 
 Error set_speed(CommandLine& line, std::string_view value) {
   const auto speed = whole_number(value, 1, kMaximumSpeed);
   if (!speed) return "--replay-speed is a number from 1 to 16";
-  line.window.speed = *speed;
+  line.backend.speed = *speed;
   return std::nullopt;
 }
 
@@ -80,12 +80,12 @@ constexpr Option kOptions[] = {
      [](CommandLine& l, std::string_view) -> Error { return l.version = true, std::nullopt; }},
     {"--fullscreen", "", "start in fullscreen (Alt+Enter or F11 toggles)",
      [](CommandLine& l, std::string_view) -> Error {
-       return l.window.fullscreen = true, std::nullopt;
+       return l.backend.fullscreen = true, std::nullopt;
      }},
     {"--window", "WIDTHxHEIGHT", "the window's size (default 960x720)", set_window},
     {"--scale", "smooth|sharp", "4:3 with smoothed edges, or whole-number pixels", set_scale},
     {"--mute", "", "no sound",
-     [](CommandLine& l, std::string_view) -> Error { return l.window.mute = true, std::nullopt; }},
+     [](CommandLine& l, std::string_view) -> Error { return l.backend.mute = true, std::nullopt; }},
     {"--volume", "0-100", "sound volume in percent (default 100)", set_volume},
     {"--edition", "limited|full", "the edition to play (a recording names its own)",
      set_edition_option},
@@ -100,7 +100,7 @@ constexpr Option kOptions[] = {
      [](CommandLine& l, std::string_view) -> Error { return l.demo = true, std::nullopt; }},
     {"--pacing-log", "FILE", "log each retrace's deadline and arrival to FILE",
      [](CommandLine& l, std::string_view v) -> Error {
-       return l.window.pacing_log = v, std::nullopt;
+       return l.backend.pacing_log = v, std::nullopt;
      }},
 };
 
@@ -115,7 +115,7 @@ Error check_combination(const CommandLine& line) {
   const bool watching = !line.replay.empty() || line.demo;
   if (!line.replay.empty() && line.demo) return "--replay and --demo cannot be combined";
   if (watching && !line.record.empty()) return "--record cannot be combined with watching";
-  if (line.window.speed != 1 && !watching) return "--replay-speed needs --replay or --demo";
+  if (line.backend.speed != 1 && !watching) return "--replay-speed needs --replay or --demo";
   return std::nullopt;
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/window_options.h"
+#include "platform/sdl/backend_options.h"
 #include "state/edition.h"
 
 struct CommandLine {
-  WindowOptions window;
+  BackendOptions backend;
   std::string dir;     // the play directory; empty: chosen at start
   std::string record;  // write the round as a replay script here
   std::string replay;  // watch this replay script

@@ -9,12 +9,12 @@ namespace {
 TEST(CommandLine, NoArgumentsPlayWithTheDefaults) {
   const ParsedCommandLine parsed = parse_command_line({});
   ASSERT_EQ(parsed.error, "");
-  EXPECT_FALSE(parsed.line.window.fullscreen);
-  EXPECT_EQ(parsed.line.window.width, 960);
-  EXPECT_EQ(parsed.line.window.height, 720);
-  EXPECT_EQ(parsed.line.window.scale, ScaleMode::Smooth);
-  EXPECT_EQ(parsed.line.window.volume, 100);
-  EXPECT_FALSE(parsed.line.window.mute);
+  EXPECT_FALSE(parsed.line.backend.fullscreen);
+  EXPECT_EQ(parsed.line.backend.width, 960);
+  EXPECT_EQ(parsed.line.backend.height, 720);
+  EXPECT_EQ(parsed.line.backend.scale, ScaleMode::Smooth);
+  EXPECT_EQ(parsed.line.backend.volume, 100);
+  EXPECT_FALSE(parsed.line.backend.mute);
   EXPECT_EQ(parsed.line.dir, "");
 }
 
@@ -23,14 +23,14 @@ TEST(CommandLine, OptionsTakeTheirValuesSeparateOrAfterAnEqualsSign) {
       parse_command_line({"--fullscreen", "--window", "1280x1024", "--scale=sharp", "--mute",
                           "--volume", "0", "--dir=/tmp/golf club", "--pacing-log", "pace.txt"});
   ASSERT_EQ(parsed.error, "");
-  EXPECT_TRUE(parsed.line.window.fullscreen);
-  EXPECT_EQ(parsed.line.window.width, 1280);
-  EXPECT_EQ(parsed.line.window.height, 1024);
-  EXPECT_EQ(parsed.line.window.scale, ScaleMode::Sharp);
-  EXPECT_TRUE(parsed.line.window.mute);
-  EXPECT_EQ(parsed.line.window.volume, 0);
+  EXPECT_TRUE(parsed.line.backend.fullscreen);
+  EXPECT_EQ(parsed.line.backend.width, 1280);
+  EXPECT_EQ(parsed.line.backend.height, 1024);
+  EXPECT_EQ(parsed.line.backend.scale, ScaleMode::Sharp);
+  EXPECT_TRUE(parsed.line.backend.mute);
+  EXPECT_EQ(parsed.line.backend.volume, 0);
   EXPECT_EQ(parsed.line.dir, "/tmp/golf club");
-  EXPECT_EQ(parsed.line.window.pacing_log, "pace.txt");
+  EXPECT_EQ(parsed.line.backend.pacing_log, "pace.txt");
 }
 
 TEST(CommandLine, RecordingAndWatchingTakeTheirScripts) {
@@ -40,7 +40,7 @@ TEST(CommandLine, RecordingAndWatchingTakeTheirScripts) {
   const ParsedCommandLine watched = parse_command_line({"--replay=round.txt", "--replay-speed=16"});
   ASSERT_EQ(watched.error, "");
   EXPECT_EQ(watched.line.replay, "round.txt");
-  EXPECT_EQ(watched.line.window.speed, 16);
+  EXPECT_EQ(watched.line.backend.speed, 16);
   const ParsedCommandLine demo = parse_command_line({"--demo", "--replay-speed", "1"});
   ASSERT_EQ(demo.error, "");
   EXPECT_TRUE(demo.line.demo);
@@ -49,9 +49,9 @@ TEST(CommandLine, RecordingAndWatchingTakeTheirScripts) {
 TEST(CommandLine, TheSmallestWindowAndTheLoudestVolumeAreAccepted) {
   const ParsedCommandLine parsed = parse_command_line({"--window=320x240", "--volume=100"});
   ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(parsed.line.window.width, 320);
-  EXPECT_EQ(parsed.line.window.height, 240);
-  EXPECT_EQ(parsed.line.window.volume, 100);
+  EXPECT_EQ(parsed.line.backend.width, 320);
+  EXPECT_EQ(parsed.line.backend.height, 240);
+  EXPECT_EQ(parsed.line.backend.volume, 100);
 }
 
 TEST(CommandLine, TheEditionIsLimitedUnlessFullIsAsked) {

@@ -58,7 +58,7 @@ class InScratchDir : public ::testing::Test {
 using WindowUnderX = InScratchDir;
 
 TEST_F(WindowUnderX, KeyEventsGiveThePcsCodesOnce) {
-  SdlPlatform window(WindowOptions{});
+  SdlPlatform window(BackendOptions{});
   ASSERT_TRUE(window.ready());
   init_game_video();
   focus_window();
@@ -131,7 +131,7 @@ std::string queued_codes() {
 }
 
 TEST_F(WindowUnderX, ControllerPluggedInWhilePlayingGivesTheGamesKeys) {
-  SdlPlatform window(WindowOptions{});
+  SdlPlatform window(BackendOptions{});
   ASSERT_TRUE(window.ready());
   init_game_video();
   focus_window();

@@ -78,7 +78,7 @@ void draw_quarters() {
 
 // The quarters in a window with these options, as the X server shows them
 // once a few retraces have passed.
-WindowPixels shown_in(const WindowOptions& options) {
+WindowPixels shown_in(const BackendOptions& options) {
   SdlPlatform window(options);
   EXPECT_TRUE(window.ready());
   if (!window.ready()) return {};
@@ -88,7 +88,7 @@ WindowPixels shown_in(const WindowOptions& options) {
 }
 
 TEST(WindowPictureUnderX, SmoothFillsTheDefaultWindowWithSharpEdges) {
-  const WindowPixels got = shown_in(WindowOptions{});
+  const WindowPixels got = shown_in(BackendOptions{});
   ASSERT_EQ(got.width, 960);
   ASSERT_EQ(got.height, 720);
   // Three window columns a screen column, exactly: the magenta edge at 240.
@@ -108,7 +108,7 @@ TEST(WindowPictureUnderX, SmoothFillsTheDefaultWindowWithSharpEdges) {
 }
 
 TEST(WindowPictureUnderX, SharpEnlargesEachAxisByAWholeNumberBetweenBars) {
-  WindowOptions options;
+  BackendOptions options;
   options.width = 1000;
   options.height = 800;
   options.scale = ScaleMode::Sharp;
@@ -134,7 +134,7 @@ TEST(WindowPictureUnderX, ThePacingLogHasALineForEveryRetrace) {
       (std::filesystem::temp_directory_path() / ("divotcraft-pacing-" + std::to_string(::getpid())))
           .string();
   {
-    WindowOptions options;
+    BackendOptions options;
     options.pacing_log = log;
     SdlPlatform window(options);
     ASSERT_TRUE(window.ready());

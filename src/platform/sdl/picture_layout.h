@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/window_options.h"
+#include "platform/sdl/backend_options.h"
 
 struct PictureLayout {
   int x, y, width, height;  // the box in the window's pixels

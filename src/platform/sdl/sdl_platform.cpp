@@ -49,7 +49,7 @@ void sleep_ticks(uint64_t ticks) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {
+SdlPlatform::SdlPlatform(const BackendOptions& options) : options_(options) {
   display_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!display_->ok()) {
     std::fprintf(stderr, "divotcraft: cannot start the display: %s\n", SDL_GetError());

@@ -11,7 +11,7 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pacing_log.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/window_options.h"
+#include "platform/sdl/backend_options.h"
 
 class WindowVideo;
 class SpeakerOutput;
@@ -20,7 +20,7 @@ union SDL_Event;
 
 class SdlPlatform {
  public:
-  explicit SdlPlatform(const WindowOptions& options);
+  explicit SdlPlatform(const BackendOptions& options);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -43,7 +43,7 @@ class SdlPlatform {
   void repeat_held_button();
   void sit_out_of_sight();
 
-  WindowOptions options_;
+  BackendOptions options_;
   std::unique_ptr<SdlSubsystem> display_;
   std::unique_ptr<WindowVideo> video_;
   std::unique_ptr<SpeakerOutput> speaker_;

@@ -23,7 +23,7 @@ bool is_native(const SDL_Surface* surface) {
 
 }  // namespace
 
-WindowVideo::WindowVideo(const WindowOptions& options)
+WindowVideo::WindowVideo(const BackendOptions& options)
     : scale_(options.scale), pixels_(kMaxImagePixels), shown_(kMaxImagePixels) {
   const Uint32 fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window_.reset(SDL_CreateWindow("divotcraft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -9,11 +9,11 @@
 #include "platform/sdl/picture_layout.h"
 #include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/window_options.h"
+#include "platform/sdl/backend_options.h"
 
 class WindowVideo {
  public:
-  explicit WindowVideo(const WindowOptions& options);
+  explicit WindowVideo(const BackendOptions& options);
   bool ok() const { return ok_; }
   // The picture the desktop shows for the window: 0xAARRGGBB, row by row.
   void set_icon(const uint32_t* pixels, int width, int height);

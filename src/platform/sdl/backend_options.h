@@ -1,5 +1,6 @@
-// What the player chose for the window on the command line. Plain data: the
-// window backend reads it once when it opens.
+// What the player chose for the window backend on the command line: the
+// window and its picture, the speaker, and the clock's pace and its log.
+// Plain data: the backend reads it once when it opens.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +19,17 @@ inline constexpr int kMaximumWindowSide = 16384;
 inline constexpr int kFullVolume = 100;
 inline constexpr int kMaximumSpeed = 16;
 
-struct WindowOptions {
+struct BackendOptions {
+  // The window.
   bool fullscreen = false;
   int width = kDefaultWindowWidth;
   int height = kDefaultWindowHeight;
   ScaleMode scale = ScaleMode::Smooth;
-  bool mute = false;
-  int volume = kFullVolume;    // percent of the speaker's full level
-  int speed = 1;               // retraces per sixtieth of a second
   std::string screenshot_dir;  // where F12 saves; empty: the current directory
-  std::string pacing_log;      // where each retrace's timing is logged; empty: nowhere
+  // The speaker.
+  bool mute = false;
+  int volume = kFullVolume;  // percent of the speaker's full level
+  // The clock.
+  int speed = 1;           // retraces per sixtieth of a second
+  std::string pacing_log;  // where each retrace's timing is logged; empty: nowhere
 };

@@ -1,4 +1,4 @@
-// Finding, unscrambling and parsing hole files, and stepping their names.
+// Finding, unscrambling and parsing hole files; their names are hole_name's.
 #pragma once
 
 #include <cstdint>

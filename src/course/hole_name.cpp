@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "course/hole_loader.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
 

@@ -1,17 +1,18 @@
-// The window backend: owns the SDL window, renderer and audio device for the
-// life of the program and installs itself as the machine's backend. At every
-// retrace it waits for the 60 Hz clock, shows the screen and reads the
-// keyboard; closing the window ends the program with status 0.
+// The window backend: owns the SDL window (WindowVideo), the audio device
+// (SpeakerOutput), the controllers and the 60 Hz clock for the life of the
+// program and installs itself as the machine's backend. At every retrace it
+// waits for the clock, shows the screen and reads the keyboard and the
+// controllers; closing the window ends the program with status 0.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/sdl/backend_options.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pacing_log.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/backend_options.h"
 
 class WindowVideo;
 class SpeakerOutput;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/screen_image.h"
+#include "platform/sdl/backend_options.h"
 #include "platform/sdl/picture_layout.h"
 #include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/backend_options.h"
 
 class WindowVideo {
  public:

@@ -8,7 +8,7 @@
 #include "platform/text.h"
 #include "sound/sound.h"
 #include "state/edition.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void add_asked_course(CourseList& list) {
 
 void delete_asked_course(CourseList& list) {
   ask("delete course number:");
-  const uint8_t key = wait_key_stepping();
+  const uint8_t key = wait_key_stepping_random();
   clear_question();
   if (key < '0' || key >= '0' + list.count) return;
   delete_course(list, static_cast<int16_t>(key - '0'));
@@ -86,7 +86,7 @@ int16_t run_course_screen(CourseList& list) {
   draw_names(list);
   flush_keys();
   for (;;) {
-    const uint8_t key = wait_key_stepping();
+    const uint8_t key = wait_key_stepping_random();
     if (key >= '0' && key < '0' + offered(list)) return static_cast<int16_t>(key - '0');
     if (!full_edition()) continue;
     if (key == 'a' || key == 'A') add_asked_course(list);

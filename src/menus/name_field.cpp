@@ -3,7 +3,7 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "state/game_state.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int16_t edit_name_field(uint16_t position, char* text, uint8_t background, uint8
     text[length] = '\0';
     print_text(position, kFieldBlanks, background, ink);
     if (length != 0) print_text(position, text, background, ink);
-    const uint8_t key = wait_key_stepping();
+    const uint8_t key = wait_key_stepping_random();
     if (key == kKeyEnter) return length;
     if (key == kKeyBackspace) {
       if (length > 0) --length;

@@ -6,7 +6,7 @@
 #include "render/trees.h"
 #include "state/edition.h"
 #include "state/game_state.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void run_tree_screen() {
   print_at(176, 188, "1 for pine", 2, 3);
   flush_keys();
   for (;;) {
-    const uint8_t key = wait_key_stepping();
+    const uint8_t key = wait_key_stepping_random();
     if (key == '0' || key == '1') {
       game.TreeStyle = key == '0' ? kTreePalm : kTreePine;
       return;

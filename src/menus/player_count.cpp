@@ -5,7 +5,7 @@
 #include "platform/text.h"
 #include "state/edition.h"
 #include "state/game_state.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void erase_digit(int x) { glyph_at(x, kPromptY, kGlyphBlank, kDigitColour, kBack
 // The first digit, 1 to 9; every other key is ignored without an echo.
 char wait_first_digit() {
   for (;;) {
-    const uint8_t key = wait_key_stepping();
+    const uint8_t key = wait_key_stepping_random();
     if (key >= '1' && key <= '9') return static_cast<char>(key);
   }
 }
@@ -34,11 +34,11 @@ int16_t read_player_count() {
   for (;;) {
     const char first = wait_first_digit();
     show_digit(kFirstDigitX, first);
-    const uint8_t key = wait_key_stepping();
+    const uint8_t key = wait_key_stepping_random();
     if (key == kKeyEnter) return static_cast<int16_t>(first - '0');
     if (key == '0' && first == '1') {
       show_digit(kSecondDigitX, '0');
-      if (wait_key_stepping() == kKeyEnter) return 10;
+      if (wait_key_stepping_random() == kKeyEnter) return 10;
       erase_digit(kSecondDigitX);
     }
     erase_digit(kFirstDigitX);

@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "state/game_state.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void show_name_line(const PlayerRecord& player, int colour) {
 
 SetupState name_state(PlayerRecord& player) {
   show_name_line(player, kHighlight);
-  const uint8_t key = wait_key_stepping();
+  const uint8_t key = wait_key_stepping_random();
   SetupState next = SetupState::Name;
   if (key == kKeyEnter || key == kKeyDown) {
     next = SetupState::Speed;
@@ -81,7 +81,7 @@ SetupState choice_state(const ChoiceState& state, PlayerRecord& player, SetupSta
   print_at(kLabelX, state.label_y, state.label, kHighlight, kBackground);
   state.show_choice(player.level);
   show_difficulty(player.level);
-  const uint8_t key = wait_key_stepping();
+  const uint8_t key = wait_key_stepping_random();
   SetupState next = self;
   if (key == kKeyEnter || key == kKeyDown) {
     next = state.down;
@@ -96,7 +96,7 @@ SetupState choice_state(const ChoiceState& state, PlayerRecord& player, SetupSta
 
 SetupState accept_state() {
   print_at(kLabelX, kFootY, "press 1 to accept this setup ", kHighlight, kBackground);
-  const uint8_t key = wait_key_stepping();
+  const uint8_t key = wait_key_stepping_random();
   print_at(kLabelX, kFootY, kFootLine, kFrameColour, kBackground);
   if (key == '1') return SetupState::Done;
   return key == kKeyUp ? SetupState::Slice : SetupState::Name;

@@ -8,7 +8,7 @@
 #include "render/scene.h"
 #include "shot/scorecard.h"
 #include "state/game_state.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 
 namespace {
 
@@ -50,6 +50,6 @@ void show_all_scores() {
   for (int16_t k = 0; k < game.player_count && k < kMaxPlayers; ++k) draw_player_row(k);
   print_at(kPromptX, kPromptY, "press any key to continue", kTextInk, kPaper);
   flush_keys();
-  wait_key_stepping();
+  wait_key_stepping_random();
   show_back_buffer();
 }

@@ -6,7 +6,7 @@
 #include "platform/text.h"
 #include "render/scene.h"
 #include "state/edition.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 
 namespace {
 
@@ -71,6 +71,6 @@ void show_help() {
   glyph_at(24, 74, kGlyphArrowRight, kKeyInk, kPaper);
   draw_flight_time_signs();
   flush_keys();
-  wait_key_stepping();
+  wait_key_stepping_random();
   show_back_buffer();
 }

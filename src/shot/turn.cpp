@@ -21,6 +21,7 @@
 #include "sound/sound.h"
 #include "state/edition.h"
 #include "state/game_state.h"
+#include "state/key_wait.h"
 #include "state/random.h"
 #include "state/saved_game.h"
 
@@ -83,7 +84,7 @@ void redraw_turn_lines() {
 void show_overhead() {
   draw_overhead_map();
   flush_keys();
-  wait_key_stepping();
+  wait_key_stepping_random();
   show_back_buffer();
   redraw_turn_lines();
 }
@@ -205,7 +206,7 @@ void take_turn() {
   flush_keys();
   TurnEnd end = TurnEnd::Continue;
   while (end == TurnEnd::Continue) {
-    end = run_command(wait_key_stepping());
+    end = run_command(wait_key_stepping_random());
     // Keys pressed while a command ran (a redraw, a tone, the swing) are not repeated.
     flush_keys();
   }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/platform.h"
 #include "state/game_state.h"
 
 void step_random() {
@@ -12,11 +11,6 @@ void step_random() {
   uint16_t next = static_cast<uint16_t>((state << 1) & 0x7FFE);
   if (b14 == b13) next |= 1;
   game.random_state = next;
-}
-
-uint8_t wait_key_stepping() {
-  while ((peek_key() & 0xFF) == 0xFF) step_random();
-  return read_key();
 }
 
 double game_sqrt(double value) { return value > 0.0 ? std::sqrt(value) : 0.0; }

@@ -2,8 +2,8 @@
 
 #include "state/edition.h"
 #include "title/display_test.h"
-#include "title/screen_text.h"
 #include "title/maker.h"
+#include "title/screen_text.h"
 
 namespace {
 

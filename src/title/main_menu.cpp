@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "state/edition.h"
 #include "state/game_state.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 #include "state/saved_game.h"
 #include "title/info_screens.h"
 #include "title/screen_text.h"
@@ -64,7 +64,7 @@ void run_main_menu() {
   flush_keys();
   wait_frames(kSettlePause);
   for (;;) {
-    switch (wait_key_stepping()) {
+    switch (wait_key_stepping_random()) {
       case '1': show_information_screens(); return;
       case '2':
         if (full_edition()) break;

@@ -2,9 +2,9 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "state/random.h"
-#include "title/screen_text.h"
+#include "state/key_wait.h"
 #include "title/maker.h"
+#include "title/screen_text.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void show_notice(std::span<const NoticeGroup> groups) {
   }
   flush_keys();
   wait_frames(kPressKeyPause);
-  wait_key_stepping();
+  wait_key_stepping_random();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/spans.h"
 #include "platform/text.h"
 #include "render/scene.h"
-#include "state/random.h"
+#include "state/key_wait.h"
 #include "title/cart_passes.h"
 #include "title/logo.h"
 #include "title/maker.h"
@@ -81,5 +81,5 @@ void run_opening_scene() {
   run_cart_passes();
   for (int16_t i = 0; i < kPauseAfterPasses; ++i) next_opening_frame();
   flush_keys();
-  wait_key_stepping();
+  wait_key_stepping_random();
 }

@@ -19,10 +19,12 @@
 #include "shot/distance.h"
 #include "shot/play_view.h"
 #include "shot/turn.h"
+#include "shot/turn_display.h"
 #include "sound/sound.h"
 #include "state/ball.h"
 #include "state/edition.h"
 #include "state/game_state.h"
+#include "state/hole_conditions.h"
 #include "state/saved_game.h"
 #include "title/title.h"
 

@@ -35,15 +35,6 @@ float per_flight_step(double total, float tf) {
 
 }  // namespace
 
-Point16 world_point(const Shot& shot) {
-  const double x =
-      shot.x * static_cast<double>(game.view_cos) + shot.y * static_cast<double>(game.view_sin);
-  const double y =
-      shot.y * static_cast<double>(game.view_cos) - shot.x * static_cast<double>(game.view_sin);
-  return {static_cast<int16_t>(trunc16(x) + game.camera_x),
-          static_cast<int16_t>(trunc16(y) + game.camera_y)};
-}
-
 bool launch_shot(Shot& shot, double power, double accuracy, int16_t club) {
   shot = Shot{};
   ball.tree_cursor = static_cast<int16_t>(scene.visible_tree_count - 1);

@@ -9,9 +9,6 @@
 // Plays out one swing: the hit, the flight, the roll and where the ball rests.
 void move_ball(double power, double accuracy, int16_t club);
 
-// The world point under the ball.
-Point16 world_point(const Shot& shot);
-
 // Sounds the hit and launches the ball; false for a swing that missed it.
 bool launch_shot(Shot& shot, double power, double accuracy, int16_t club);
 void fly_ball(Shot& shot);

@@ -1,7 +1,6 @@
 #include "physics/roll.h"
 
 #include "course/hole_data.h"
-#include "physics/flight.h"
 #include "physics/tree_strikes.h"
 #include "physics/water.h"
 #include "render/ball_sprite.h"

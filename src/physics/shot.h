@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "state/point.h"
+
 inline constexpr int16_t kPutter = 10;
 
 struct Shot {
@@ -18,3 +20,6 @@ struct Shot {
   int16_t n;     // tf truncated
   float g, u;    // gravity and launch speed in step units
 };
+
+// The world point under the ball.
+Point16 world_point(const Shot& shot);

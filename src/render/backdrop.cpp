@@ -4,7 +4,6 @@
 
 #include "platform/platform.h"
 #include "render/polygon.h"
-#include "render/scene.h"
 #include "state/game_state.h"
 
 namespace {

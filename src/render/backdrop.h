@@ -5,3 +5,5 @@
 
 // Fills the backdrop scanlines and the horizon for the current tree style.
 void draw_backdrop();
+// offset: byte offset of the reference byte on an even scanline.
+void draw_horizon_palms(uint16_t offset);

@@ -21,7 +21,5 @@ extern SceneState scene;
 // which the caller has set.
 void compose_hole_view();
 void show_back_buffer();
-// offset: byte offset of the reference byte on an even scanline.
-void draw_horizon_palms(uint16_t offset);
 
 void reset_scene();

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 #include "render/scene.h"
-#include "shot/turn.h"
+#include "shot/turn_display.h"
 #include "state/game_state.h"
 
 namespace {

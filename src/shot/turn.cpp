@@ -5,7 +5,6 @@
 #include "menus/option_screens.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "render/ball_sprite.h"
 #include "render/overhead_map.h"
 #include "render/scene.h"
 #include "scores/leader_board.h"
@@ -13,9 +12,7 @@
 #include "shot/all_scores.h"
 #include "shot/clubs.h"
 #include "shot/distance.h"
-#include "shot/green_slope.h"
 #include "shot/help.h"
-#include "shot/panel.h"
 #include "shot/scorecard.h"
 #include "shot/swing.h"
 #include "sound/sound.h"
@@ -26,9 +23,6 @@
 #include "state/saved_game.h"
 
 namespace {
-
-// Closer than this to the aim point (about 25 yards) the ball is on the green.
-constexpr double kGreenRange = 302.5;
 
 struct LevelSettings {
   int16_t swing_speed;
@@ -171,29 +165,6 @@ TurnEnd run_command(uint8_t key) {
 }
 
 }  // namespace
-
-void show_turn_display() {
-  draw_panel();
-  draw_scorecard();
-  save_under_ball(scene.ball_screen_x, scene.ball_screen_y);
-  draw_ball(scene.ball_screen_x, scene.ball_screen_y, 0);
-  game.meter_pos = 0;
-  game.meter_drawn_pos = 0;
-  draw_meter_marker();
-  if (game.aim_distance < kGreenRange) {
-    game.on_green = 1;
-    draw_green_slope();
-  } else {
-    game.on_green = 0;
-  }
-  // After a coarse turn the club and distance of the last display stay.
-  if (game.aim_turns == 0) {
-    choose_club();
-    update_distance();
-  }
-  draw_club_name();
-  draw_distance();
-}
 
 void take_turn() {
   game.holed = 0;

@@ -1,5 +1,4 @@
-// One turn: the turn display and the command keys.
+// One turn: the player's command keys until a swing, or Esc.
 #pragma once
 
-void show_turn_display();
 void take_turn();

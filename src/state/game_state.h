@@ -12,6 +12,9 @@ inline constexpr int kHoleFileChars = 14;
 inline constexpr int16_t kTreePalm = 0;
 inline constexpr int16_t kTreePine = 1;
 
+// The random generator's state at program start.
+inline constexpr uint16_t kRandomSeed = 858;
+
 // SoundOptions bits.
 inline constexpr uint8_t kSoundTreeHit = 1;
 inline constexpr uint8_t kSoundBallHit = 2;
@@ -84,6 +87,3 @@ inline PlayerRecord& current_player_record() { return players[game.current_playe
 // Zero state, then the start values of a fresh program.
 void reset_game_state();
 void set_start_values();
-
-// Wind and green slope of a new hole, from six steps of the generator.
-void roll_hole_conditions();

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-inline constexpr uint16_t kRandomSeed = 858;
-
 void step_random();
 // The square root the game uses everywhere: 0 for 0 and negative arguments.
 double game_sqrt(double value);

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "platform/spans.h"
 #include "platform/text.h"
-#include "render/scene.h"
+#include "render/backdrop.h"
 #include "state/key_wait.h"
 #include "title/cart_passes.h"
 #include "title/logo.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "state/game_state.h"
+#include "state/hole_conditions.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -40,6 +40,9 @@ TEST(Layers, AnIncludeAgainstTheLayersFailsTheCheck) {
       {"render/scene.cpp", "shot/turn.h", "cycle: render -> shot -> render"},
       {"render/trees.cpp", "scores/board.h", "cycle: menus -> render -> scores -> menus"},
       {"extra/tool.cpp", "platform/platform.h", "folder extra has no layer"},
+      {"course/hole_name.cpp", "course/hole_loader.h",
+       "loop: course/hole_loader -> course/hole_name -> course/hole_loader"},
+      {"shot/swing.h", "shot/turn.h", "loop: shot/swing -> shot/turn -> shot/swing"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;

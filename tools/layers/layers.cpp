@@ -48,9 +48,15 @@ std::string folder_of(const fs::path& relative) {
   return parent.empty() ? "." : parent;
 }
 
-// Cycles through the folder graph, each found once from its smallest folder.
-void find_cycles(const std::map<std::string, std::set<std::string>>& edges,
-                 std::vector<std::string>& faults) {
+// A header and its source are one module: the path without its extension.
+std::string module_of(const std::string& file) {
+  return fs::path(file).replace_extension().generic_string();
+}
+
+using Graph = std::map<std::string, std::set<std::string>>;
+
+// Cycles through a graph, each found once from its smallest node.
+void find_cycles(const Graph& edges, const std::string& kind, std::vector<std::string>& faults) {
   for (const auto& entry : edges) {
     const std::string& start = entry.first;
     std::vector<std::string> path{start};
@@ -60,8 +66,8 @@ void find_cycles(const std::map<std::string, std::set<std::string>>& edges,
       if (next == edges.end()) return;
       for (const std::string& to : next->second) {
         if (to == start) {
-          std::string line = "cycle:";
-          for (const std::string& folder : path) line += " " + folder + " ->";
+          std::string line = kind + ":";
+          for (const std::string& node : path) line += " " + node + " ->";
           faults.push_back(line + " " + start);
         } else if (to > start && !on_path.contains(to)) {
           path.push_back(to);
@@ -78,7 +84,7 @@ void find_cycles(const std::map<std::string, std::set<std::string>>& edges,
 
 }  // namespace
 
-std::vector<FolderInclude> folder_includes(const fs::path& src) {
+std::vector<SourceInclude> source_includes(const fs::path& src) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -86,33 +92,36 @@ std::vector<FolderInclude> folder_includes(const fs::path& src) {
     if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
-  std::vector<FolderInclude> includes;
+  std::vector<SourceInclude> includes;
   for (const fs::path& file : files) {
-    const fs::path relative = fs::relative(file, src);
-    const std::string from = folder_of(relative);
+    const std::string relative = fs::relative(file, src).generic_string();
     std::ifstream in(file);
     std::string line;
     std::smatch match;
     while (std::getline(in, line)) {
       if (!std::regex_search(line, match, kInclude)) continue;
-      const std::string include = match[1];
-      // Includes are written from src/; one beside its file stays in its folder.
-      if (!fs::exists(src / include)) continue;
-      const std::string to = folder_of(fs::path(include));
-      if (to != from) includes.push_back({from, to, relative.generic_string(), include});
+      // Includes are written from src/; one of a system header is not in it.
+      if (fs::exists(src / match[1].str())) includes.push_back({relative, match[1]});
     }
   }
   return includes;
 }
 
-std::vector<std::string> layer_faults(const std::vector<FolderInclude>& includes) {
+std::vector<std::string> layer_faults(const std::vector<SourceInclude>& includes) {
   std::vector<std::string> faults;
   std::set<std::string> unplaced;
-  std::map<std::string, std::set<std::string>> edges;
-  for (const FolderInclude& include : includes) {
-    const auto from = rank_of(include.from);
-    const auto to = rank_of(include.to);
-    for (const auto& [folder, rank] : {std::pair{include.from, from}, std::pair{include.to, to}}) {
+  Graph folders, modules;
+  for (const SourceInclude& include : includes) {
+    const std::string from_folder = folder_of(include.file);
+    const std::string to_folder = folder_of(include.include);
+    if (from_folder == to_folder) {
+      const std::string from = module_of(include.file), to = module_of(include.include);
+      if (from != to) modules[from].insert(to);
+      continue;
+    }
+    const auto from = rank_of(from_folder);
+    const auto to = rank_of(to_folder);
+    for (const auto& [folder, rank] : {std::pair{from_folder, from}, std::pair{to_folder, to}}) {
       if (!rank && unplaced.insert(folder).second)
         faults.push_back("folder " + folder + " has no layer");
     }
@@ -120,8 +129,9 @@ std::vector<std::string> layer_faults(const std::vector<FolderInclude>& includes
       faults.push_back(include.file + ": includes \"" + include.include + "\" of a higher layer");
     }
     // A cycle through layers has an include of a higher one, named above.
-    if (from && to && *to == *from) edges[include.from].insert(include.to);
+    if (from && to && *to == *from) folders[from_folder].insert(to_folder);
   }
-  find_cycles(edges, faults);
+  find_cycles(folders, "cycle", faults);
+  find_cycles(modules, "loop", faults);
   return faults;
 }

@@ -5,17 +5,16 @@
 #include <string>
 #include <vector>
 
-// One include from a folder of src/ into another ("." is src/ itself).
-struct FolderInclude {
-  std::string from, to;
+// One include of a file of src/ that names another file of src/.
+struct SourceInclude {
   std::string file;     // the including file, relative to src/
-  std::string include;  // as written between the quotes
+  std::string include;  // as written between the quotes, relative to src/
 };
 
-// The includes of src/ that cross from one folder into another.
-std::vector<FolderInclude> folder_includes(const std::filesystem::path& src);
+std::vector<SourceInclude> source_includes(const std::filesystem::path& src);
 
 // What breaks the layers, one line each: a folder with no layer, an include
-// of a higher layer, and every cycle of folders of one layer that reach each
-// other.
-std::vector<std::string> layer_faults(const std::vector<FolderInclude>& includes);
+// of a higher layer, every cycle of folders of one layer that reach each
+// other, and every loop of modules (a header and its source) inside one
+// folder that include each other.
+std::vector<std::string> layer_faults(const std::vector<SourceInclude>& includes);

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::cerr << "divotcraft-layers: no directory " << src.string() << '\n';
     return 2;
   }
-  const auto faults = layer_faults(folder_includes(src));
+  const auto faults = layer_faults(source_includes(src));
   for (const std::string& fault : faults) std::cout << fault << '\n';
   if (!faults.empty()) return 1;
   std::cout << "ok\n";

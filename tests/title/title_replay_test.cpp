@@ -11,8 +11,8 @@
 #include "platform/text.h"
 #include "support/replay_run.h"
 #include "support/title_script.h"
-#include "title/opening_scene.h"
 #include "title/maker.h"
+#include "title/opening_scene.h"
 
 namespace {
 

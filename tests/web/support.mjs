@@ -261,12 +261,16 @@ export function differingPixels(a, b) {
   return count;
 }
 
-// A scratch directory with the native course, as the game's directory.
+// A scratch directory with the native courses, as the game's directory.
 export function gameDirectory(files = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'divotcraft-web-'));
   scratch.push(dir);
-  fs.cpSync(path.join(NATIVE_BUILD, 'courses', 'POMPANO'), path.join(dir, 'POMPANO'),
-            {recursive: true});
+  const courses = path.join(NATIVE_BUILD, 'courses');
+  for (const course of fs.readdirSync(courses, {withFileTypes: true})) {
+    if (course.isDirectory()) {
+      fs.cpSync(path.join(courses, course.name), path.join(dir, course.name), {recursive: true});
+    }
+  }
   for (const [name, contents] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), contents);
   return dir;
 }
@@ -280,4 +284,19 @@ export function nativeReplay(dir, script) {
 // The replay script of the same walk: `idle`, then `key K` and `idle` per key.
 export function walkScript(keys, replayKeys) {
   return 'idle\n' + keys.map((key, i) => `key ${replayKeys[i]}\nidle\n`).join('');
+}
+
+// The recordings of tests/recordings, each with the folder of what it
+// replays to (its README says how they are made).
+const RECORDINGS = new URL('../recordings/', import.meta.url);
+export const GAME_FILES = ['SETUP.LK', 'SCORE.LK', 'COURSES.LK', 'SAVED.LK', 'ORDER.FRM'];
+export function recordings() {
+  return fs.readdirSync(RECORDINGS).filter((name) => name.endsWith('.txt')).sort().map((name) => {
+    const expected = new URL(name.replace(/\.txt$/, '/'), RECORDINGS);
+    const read = (file) => {
+      const at = new URL(file, expected);
+      return fs.existsSync(at) ? fs.readFileSync(at) : null;
+    };
+    return {name, script: fs.readFileSync(new URL(name, RECORDINGS), 'utf8'), expected: read};
+  });
 }

@@ -381,9 +381,9 @@ int run_caddie(const CaddieOptions& options) {
   fs::remove_all(work, error);
 
   std::ofstream out(script_path);
-  out << "# divotcraft-caddie: " << edition_name(options.edition) << " edition, " << caddie.course
-      << ", " << options.players << " player(s) at level " << options.level << ", " << caddie.hole
-      << " holes\n"
+  out << "# divotcraft-caddie " << DIVOTCRAFT_VERSION << ": " << edition_name(options.edition)
+      << " edition, " << caddie.course << ", " << options.players << " player(s) at level "
+      << options.level << ", " << caddie.hole << " holes\n"
       << caddie.script;
   if (!out) {
     std::cerr << "caddie: cannot write " << options.script_path << '\n';

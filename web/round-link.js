@@ -9,7 +9,8 @@
 //   await roundLink(pageUrl, recording) -> the address, or null when too long
 //   roundInAddress(location.hash)       -> the encoded text, or null
 //   await recordingFromLink(encoded)    -> the recording's bytes; throws a LinkError
-//   recordingProblem(bytes)             -> why it is not a recording, or null
+
+import {readRecording, RecordingError} from './recording.js';
 
 export const ROUND_PREFIX = '#round=';
 // A longer link is offered as a file: some mail and chat programs cut
@@ -78,36 +79,6 @@ export function roundInAddress(hash) {
   return hash.startsWith(ROUND_PREFIX) ? hash.slice(ROUND_PREFIX.length) : null;
 }
 
-// The words a recording's lines begin with; the lines of a `file` block are
-// base64 up to its `end`. The game's own script reader checks the rest as it
-// plays, as it does on the desktop.
-const COMMANDS = new Set(['edition', 'wait', 'idle', 'key', 'type', 'shot', 'dump', 'state', 'file', 'nofile']);
-const BASE64_LINE = /^[A-Za-z0-9+/=]*$/;
-
-export function recordingProblem(bytes) {
-  if (bytes.includes(0)) return 'it is not text';
-  const text = new TextDecoder('latin1').decode(bytes);
-  let inFile = false;
-  let commands = 0;
-  const lines = text.split('\n');
-  for (let i = 0; i < lines.length; ++i) {
-    const line = lines[i].replace(/\r$/, '').trim();
-    if (inFile) {
-      if (line === 'end') inFile = false;
-      else if (!BASE64_LINE.test(line)) return `line ${i + 1} is not base64`;
-      continue;
-    }
-    if (line === '' || line.startsWith('#')) continue;
-    const word = line.split(/[ \t]/, 1)[0];
-    if (!COMMANDS.has(word)) return `line ${i + 1} is not a command of a recording`;
-    inFile = word === 'file';
-    ++commands;
-  }
-  if (inFile) return 'a file in it has no end';
-  if (commands === 0) return 'it holds no commands';
-  return null;
-}
-
 export async function recordingFromLink(encoded) {
   const bytes = fromBase64Url(encoded);
   if (!bytes || bytes.length === 0) throw new LinkError('the link is damaged: its text is not base64url');
@@ -118,7 +89,11 @@ export async function recordingFromLink(encoded) {
     if (error instanceof LinkError) throw error;
     throw new LinkError('the link is damaged: its text does not inflate (cut short or changed?)');
   }
-  const problem = recordingProblem(inflated);
-  if (problem) throw new LinkError(`the link does not hold a recording: ${problem}`);
+  try {
+    readRecording(inflated);
+  } catch (error) {
+    if (!(error instanceof RecordingError)) throw error;
+    throw new LinkError(`the link does not hold a recording: ${error.message}`);
+  }
   return inflated;
 }

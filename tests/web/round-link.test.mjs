@@ -48,7 +48,8 @@ test('a damaged link, or one without a recording, is refused and says why', asyn
     [good.slice(0, 400) + (good[400] === 'x' ? 'y' : 'x') + good.slice(401), /damaged|not hold a recording/],
     ['', /damaged/],
     [notRecording, /does not hold a recording: line 1 is not a command/],
-    [noEnd, /does not hold a recording: a file in it has no end/],
+    [await encodeRound('# only a comment\n'), /does not hold a recording: it holds no keys/],
+    [noEnd, /does not hold a recording: line 1: file SCORE\.LK has no end/],
   ];
   for (const [encoded, pattern] of cases) {
     await assert.rejects(recordingFromLink(encoded), (error) => {

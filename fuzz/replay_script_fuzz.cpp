@@ -1,7 +1,6 @@
 // A replay script run through the whole game, under a frame limit: it must
 // end, as a game, a script error or the limit, never hang or crash.
 #include <cstdlib>
-#include <cstring>
 
 #include "fuzz_files.h"
 #include "replay/replay.h"
@@ -14,8 +13,6 @@ constexpr uint64_t kFrameLimit = 20'000;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // shot and dump write where the script says: keep them in the scratch directory.
-  if (std::memchr(data, '/', size) != nullptr) return 0;
   enter_scratch_directory();
   put_game_file("script.txt", data, size);
   ReplayOptions options;

@@ -21,6 +21,7 @@
 #include "replay/recorder.h"
 #include "replay/replay.h"
 #include "state/edition.h"
+#include "state/game_files.h"
 
 namespace fs = std::filesystem;
 
@@ -68,8 +69,8 @@ int play(Edition edition) {
 bool names_a_game_file(const fs::path& recording, const fs::path& play_dir) {
   std::error_code error;
   if (!fs::equivalent(recording.parent_path(), play_dir, error)) return false;
-  return std::any_of(std::begin(kGameFiles), std::end(kGameFiles), [&](std::string_view name) {
-    return host_file_name(recording.filename().string()) == name;
+  return std::any_of(std::begin(kGameFiles), std::end(kGameFiles), [&](const GameFile& file) {
+    return host_file_name(recording.filename().string()) == file.name;
   });
 }
 
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
   if (!platform.ready()) return 1;
   const std::vector<uint32_t> icon = draw_logo_icon();
   platform.set_icon(icon.data(), kIconSize, kIconSize);
-  if (!script.empty()) return drive_replay(UINT64_MAX, kProgram);
+  if (!script.empty()) return drive_replay(UINT64_MAX, kProgram, ScriptWrites::None);
   if (!line.record.empty()) return play_recorded(platform, recording, line.edition);
   return play(line.edition);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "replay/replay.h"
+#include "state/game_files.h"
 
 namespace fs = std::filesystem;
 
@@ -23,9 +23,9 @@ bool course_word(const std::string& name) {
 }
 
 void copy_into(const fs::path& play_dir, const fs::path& copy) {
-  for (const std::string_view name : kGameFiles) {
-    const fs::path file = play_dir / name;
-    if (fs::is_regular_file(file)) fs::copy_file(file, copy / name);
+  for (const GameFile& game_file : kGameFiles) {
+    const fs::path file = play_dir / game_file.name;
+    if (fs::is_regular_file(file)) fs::copy_file(file, copy / game_file.name);
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(play_dir)) {
     if (!entry.is_directory() || !course_word(entry.path().filename().string())) continue;

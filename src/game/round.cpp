@@ -1,5 +1,8 @@
 #include "game/round.h"
 
+#include <string>
+#include <vector>
+
 #include "course/hole_data.h"
 #include "course/hole_loader.h"
 #include "course/hole_name.h"
@@ -23,6 +26,7 @@
 #include "sound/sound.h"
 #include "state/ball.h"
 #include "state/edition.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 #include "state/hole_conditions.h"
 #include "state/saved_game.h"
@@ -202,6 +206,14 @@ void leave_to_console() {
   console_print("\n\n\n\n");
 }
 
+// Writes of the game's files killed in the middle leave their temporaries
+// beside them; nothing else in the directory is the game's to remove.
+void remove_stale_game_temporaries() {
+  std::vector<std::string> names;
+  for (const GameFile& file : kGameFiles) names.push_back(host_file_name(file.name));
+  remove_stale_temporary_files("", names);
+}
+
 }  // namespace
 
 void choose_next_player() {
@@ -237,7 +249,7 @@ void close_hole_when_due() {
 }
 
 void run_game() {
-  remove_stale_temporary_files();
+  remove_stale_game_temporaries();
   set_start_values();
   build_font();
   // A closed window ends the game at once, but still through the console exit.

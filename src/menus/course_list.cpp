@@ -4,10 +4,9 @@
 
 #include "menus/words.h"
 #include "platform/files.h"
+#include "state/game_files.h"
 
 namespace {
-
-constexpr const char* kCourseFile = "COURSES.LK";
 
 void put_name(char* slot, std::string_view name) {
   const size_t kept = name.size() < kNameChars ? name.size() : kNameChars;
@@ -25,7 +24,7 @@ CourseList default_course_list() {
 
 CourseList read_course_list() {
   CourseList list{};
-  if (const auto text = read_text_file(kCourseFile)) {
+  if (const auto text = read_text_file(kCourseListFileName)) {
     WordReader words(*text);
     while (list.count < kMaxCourses) {
       const auto word = words.next();
@@ -65,5 +64,5 @@ std::string course_list_text(const CourseList& list) {
 }
 
 bool save_course_list(const CourseList& list) {
-  return write_text_file(kCourseFile, course_list_text(list), WriteCheck::ReadableAndWritable);
+  return write_text_file(kCourseListFileName, course_list_text(list), WriteCheck::ReadableAndWritable);
 }

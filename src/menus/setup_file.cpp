@@ -5,11 +5,10 @@
 #include "menus/level.h"
 #include "menus/words.h"
 #include "platform/platform.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 
 namespace {
-
-constexpr const char* kSetupFile = "SETUP.LK";
 
 void set_default_setup(int16_t k) {
   const char digit = k < 9 ? static_cast<char>('1' + k) : '0';
@@ -37,7 +36,7 @@ bool read_setup(WordReader& words, PlayerRecord& player) {
 
 void read_player_setups(int16_t count) {
   int16_t k = 0;
-  if (const auto text = read_text_file(kSetupFile)) {
+  if (const auto text = read_text_file(kSetupFileName)) {
     WordReader words(*text);
     while (k < count && read_setup(words, players[k])) ++k;
   }
@@ -56,5 +55,5 @@ std::string player_setups_text(int16_t count) {
 }
 
 void save_player_setups(int16_t count) {
-  write_text_file(kSetupFile, player_setups_text(count), WriteCheck::ReadableAndWritable);
+  write_text_file(kSetupFileName, player_setups_text(count), WriteCheck::ReadableAndWritable);
 }

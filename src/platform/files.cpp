@@ -62,25 +62,16 @@ std::string temporary_name(const std::string& target) {
          kTemporarySuffix;
 }
 
-// The writer's process id when name is one of the game's temporary files.
-std::optional<pid_t> temporary_file_writer(std::string_view name) {
+// The writer's process id when name is a temporary file of the file target.
+std::optional<pid_t> temporary_file_writer(std::string_view name, std::string_view target) {
   const std::string_view suffix = kTemporarySuffix;
-  if (name.size() <= suffix.size() + 1 || name.front() != '.' || !name.ends_with(suffix)) {
-    return std::nullopt;
-  }
+  if (!name.starts_with('.') || !name.ends_with(suffix)) return std::nullopt;
   name.remove_prefix(1);
   name.remove_suffix(suffix.size());
-  const size_t point = name.rfind('.');
-  if (point == std::string_view::npos || point == 0) return std::nullopt;
-  const std::string_view file = name.substr(0, point), digits = name.substr(point + 1);
-  // Game files are stored under upper-case names; a user's own hidden file
-  // with lower-case letters is never taken for one.
-  for (char c : file) {
-    const auto u = static_cast<unsigned char>(c);
-    if (!(std::isupper(u) || std::isdigit(u) || c == '.' || c == '_' || c == '-')) {
-      return std::nullopt;
-    }
+  if (!name.starts_with(target) || name.size() < target.size() + 2 || name[target.size()] != '.') {
+    return std::nullopt;
   }
+  const std::string_view digits = name.substr(target.size() + 1);
   constexpr size_t kMaxPidDigits = 9;
   if (digits.empty() || digits.size() > kMaxPidDigits) return std::nullopt;
   pid_t pid = 0;
@@ -135,13 +126,14 @@ struct WriteTarget {
 };
 
 // A missing file is created; an existing one must be a regular file (or a
-// link to one, replaced at its target) that this user may replace.
-std::optional<WriteTarget> write_target(const std::string& path, WriteCheck check) {
+// link to one, replaced at its target or itself) that this user may replace.
+std::optional<WriteTarget> write_target(const std::string& path, WriteCheck check, Links links) {
   struct stat info;
   if (::lstat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) return std::nullopt;
     return WriteTarget{path, std::nullopt};
   }
+  if (S_ISLNK(info.st_mode) && links == Links::Replace) return WriteTarget{path, std::nullopt};
   std::string target = path;
   if (S_ISLNK(info.st_mode)) {
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
@@ -204,8 +196,9 @@ std::optional<std::string> read_text_file(std::string_view dos_name) {
 
 // Write beside the old file, flush, rename over it, flush the directory: the
 // old file stays whole until the new one is complete on disk.
-bool write_host_file(const std::string& path, std::string_view contents, WriteCheck check) {
-  const auto target = write_target(path, check);
+bool write_host_file(const std::string& path, std::string_view contents, WriteCheck check,
+                     Links links) {
+  const auto target = write_target(path, check, links);
   if (!target) return false;
   const std::string temp = temporary_name(target->path);
   Descriptor fd(create_temporary(temp));
@@ -225,17 +218,23 @@ bool write_text_file(std::string_view dos_name, std::string_view contents, Write
   return write_host_file(host_file_name(dos_name), contents, check);
 }
 
-void remove_stale_temporary_files() {
+void remove_stale_temporary_files(const std::string& directory,
+                                  const std::vector<std::string>& names) {
   struct CloseDir {
     void operator()(DIR* dir) const { ::closedir(dir); }
   };
-  const std::unique_ptr<DIR, CloseDir> dir(::opendir("."));
+  const std::string prefix =
+      directory.empty() || directory.ends_with('/') ? directory : directory + "/";
+  const std::unique_ptr<DIR, CloseDir> dir(::opendir(prefix.empty() ? "." : prefix.c_str()));
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir.get())) {
-    const auto writer = temporary_file_writer(entry->d_name);
-    if (!writer || !writer_is_gone(*writer)) continue;
-    struct stat info;
-    if (::lstat(entry->d_name, &info) == 0 && S_ISREG(info.st_mode)) ::unlink(entry->d_name);
+    for (const std::string& name : names) {
+      const auto writer = temporary_file_writer(entry->d_name, name);
+      if (!writer || !writer_is_gone(*writer)) continue;
+      const std::string path = prefix + entry->d_name;
+      struct stat info;
+      if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+    }
   }
 }
 

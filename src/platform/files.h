@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Files in the current directory. Names are the game's own DOS names; they
 // are case-insensitive and stored upper case, with '\' as the directory
@@ -27,14 +28,18 @@ bool write_text_file(std::string_view dos_name, std::string_view contents,
                      WriteCheck check = WriteCheck::Writable);
 
 // The same for a host path, taken as it is (the course tool's files). A read
-// takes at most limit bytes.
+// takes at most limit bytes. A write of a path that is a symbolic link writes
+// its target, or replaces the link itself with the file.
+enum class Links : uint8_t { WriteThrough, Replace };
 std::optional<std::string> read_host_file(const std::string& path, size_t limit = kMaxFileBytes);
 bool write_host_file(const std::string& path, std::string_view contents,
-                     WriteCheck check = WriteCheck::Writable);
+                     WriteCheck check = WriteCheck::Writable, Links links = Links::WriteThrough);
 
 // Removes the temporary files that writers killed in the middle of a write
-// left in the current directory; files of a writer still running stay.
-void remove_stale_temporary_files();
+// left beside the named files (host names) of a directory ("": the current
+// one). Files of a writer still running stay, and so does every other name.
+void remove_stale_temporary_files(const std::string& directory,
+                                  const std::vector<std::string>& names);
 
 // An advisory lock, held while the object lives, that serialises the
 // read-modify-write of one game file between programs sharing the directory.

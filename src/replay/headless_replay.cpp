@@ -28,7 +28,7 @@ int run_replay(const ReplayOptions& options) {
     return 2;
   }
   install_headless({options.sound_log.empty() ? nullptr : &sound_log});
-  const int status = drive_replay(options.max_frames, "replay");
+  const int status = drive_replay(options.max_frames, "replay", ScriptWrites::InDirectory);
   remove_headless();
   return status;
 }

@@ -1,5 +1,6 @@
 #include "replay/recorder.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "replay/base64.h"
 #include "replay/replay.h"
 #include "state/edition.h"
+#include "state/game_files.h"
 
 namespace {
 
@@ -43,6 +45,9 @@ std::string wait_line(uint64_t frames) {
 }  // namespace
 
 bool start_recording(const std::string& path, const std::string& header) {
+  // A recording killed while it was saved left its temporary beside it.
+  const std::filesystem::path file(path);
+  remove_stale_temporary_files(file.parent_path().string(), {file.filename().string()});
   Recording started;
   started.active = true;
   started.path = path;
@@ -50,9 +55,9 @@ bool start_recording(const std::string& path, const std::string& header) {
   if (full_edition())
     started.script.append("edition ").append(edition_name(Edition::Full)).append("\n");
   started.script += "# the files the game started from\n";
-  const size_t start_files = full_edition() ? kFullEditionStartFileCount : kStartFileCount;
-  for (size_t i = 0; i < start_files; ++i) {
-    started.script += start_file_commands(kGameFiles[i], read_text_file(kGameFiles[i]));
+  for (const GameFile& file : kGameFiles) {
+    if (read_at_start(file))
+      started.script += start_file_commands(file.name, read_text_file(file.name));
   }
   started.script += "# the keys, each at the retrace it arrived\n";
   started.last_frame = frame_count();
@@ -86,7 +91,9 @@ bool save_recording() {
   if (now > r.last_frame) text += wait_line(now - r.last_frame);
   text.append("# recorded up to frame ").append(std::to_string(now)).append("\n");
   r.saved_frame = now;
-  return write_host_file(r.path, text);
+  // A link put where the recording goes is replaced: it never leads the
+  // recording over another file.
+  return write_host_file(r.path, text, WriteCheck::Writable, Links::Replace);
 }
 
 bool recording() { return recording_state.active; }

@@ -1,8 +1,10 @@
 #include "replay/replay.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "replay/printable.h"
 #include "replay/state_line.h"
 #include "state/edition.h"
+#include "state/game_files.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ struct Runner {
   int line_number = 0;
   bool game_started = false;
   bool edition_chosen = false;
+  ScriptWrites writes = ScriptWrites::InDirectory;
+  std::string who;
 };
 
 Runner runner;
@@ -77,6 +82,24 @@ std::optional<uint64_t> parse_number(std::string_view digits, int base) {
   throw ScriptError{"line " + std::to_string(runner.line_number) + ": " + what};
 }
 
+// The next line of the script without its line end, read in bounded memory;
+// false at the end of the script.
+bool next_line(std::string& line) {
+  static char buffer[kMaxScriptLine + 2];
+  std::istream& in = *runner.script;
+  in.getline(buffer, sizeof buffer);
+  const auto got = static_cast<size_t>(in.gcount());
+  if (in.fail() && !in.bad() && got == sizeof buffer - 1) {
+    ++runner.line_number;
+    fail("longer than " + std::to_string(kMaxScriptLine / 1024) + " KiB");
+  }
+  if (got == 0 && in.fail()) return false;
+  // A last line without a line end leaves nothing extracted but its bytes.
+  line.assign(buffer, in.eof() ? got : got - 1);
+  ++runner.line_number;
+  return true;
+}
+
 std::string rest_of_line(std::istringstream& words) {
   std::string rest;
   std::getline(words, rest);
@@ -91,10 +114,31 @@ std::string file_argument(std::istringstream& words) {
   return path;
 }
 
-bool write_video_dump(const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(video_memory), kScreenBytes);
-  return static_cast<bool>(out);
+// A shot's or dump's file: named relative to the game's directory, it stays
+// there. The folders on its way must not lead out through a link either, and
+// a link at the name itself is replaced, never written through.
+void write_in_directory(const std::string& path, const std::optional<std::string>& bytes) {
+  namespace fs = std::filesystem;
+  const fs::path name(path);
+  bool climbs = false;
+  for (const fs::path& part : name) climbs = climbs || part == "..";
+  if (name.is_absolute() || climbs)
+    fail("'" + printable(path) + "' is not a name inside the game's directory");
+  std::error_code error;
+  const fs::path here = fs::canonical(".", error);
+  const fs::path folder = fs::canonical(name.has_parent_path() ? name.parent_path() : ".", error);
+  if (error) fail("cannot write " + printable(path));
+  const fs::path within = folder.lexically_relative(here);
+  if (within.empty() || *within.begin() == "..")
+    fail("'" + printable(path) + "' leads out of the game's directory");
+  if (!bytes || !write_host_file(path, *bytes, WriteCheck::Writable, Links::Replace))
+    fail("cannot write " + printable(path));
+}
+
+// What a watched round's shot or dump does instead of writing.
+void skip_write(const char* command) {
+  std::cerr << runner.who << ": line " << runner.line_number << ": " << command
+            << " skipped: a watched round writes no files\n";
 }
 
 std::string game_file_argument(std::istringstream& words) {
@@ -103,8 +147,8 @@ std::string game_file_argument(std::istringstream& words) {
   words >> name;
   if (words >> extra) fail("one file name only");
   const std::string upper = host_file_name(name);
-  for (const std::string_view game_file : kGameFiles) {
-    if (upper == game_file) return upper;
+  for (const GameFile& game_file : kGameFiles) {
+    if (upper == game_file.name) return upper;
   }
   fail(std::string("'").append(printable(name)).append("' is not one of the game's files"));
 }
@@ -112,28 +156,38 @@ std::string game_file_argument(std::istringstream& words) {
 // The lines up to `end`: the file's bytes in base64.
 void put_file(std::istringstream& words) {
   const std::string name = game_file_argument(words);
+  // The base64 of the largest file, padding and all.
+  constexpr size_t kMaxEncoded = (kMaxFileBytes + 2) / 3 * 4;
   std::string encoded, line;
   for (;;) {
-    if (!std::getline(*runner.script, line)) fail("file " + name + " has no end");
-    ++runner.line_number;
+    if (!next_line(line)) fail("file " + name + " has no end");
     const size_t start = line.find_first_not_of(" \t\r");
     const size_t stop = line.find_last_not_of(" \t\r");
     const std::string_view data =
         start == std::string::npos ? "" : std::string_view(line).substr(start, stop + 1 - start);
     if (data == kFileEnd) break;
     encoded += data;
-    if (encoded.size() / 4 * 3 > kMaxFileBytes) fail("file " + name + " is too large");
+    if (encoded.size() > kMaxEncoded) fail("file " + name + " is too large");
   }
   const auto bytes = decode_base64(encoded);
   if (!bytes) fail("file " + name + " is not base64");
+  if (bytes->size() > kMaxFileBytes) fail("file " + name + " is too large");
   if (!write_text_file(name, *bytes)) fail("cannot write " + name);
 }
 
+// Every recording starts with these for the files it found missing, so a
+// missing file is nothing to do; only a plain file this user may write is
+// removed, as only such a file would the game ever write over.
 void remove_file(std::istringstream& words) {
   const std::string name = game_file_argument(words);
-  std::error_code error;
-  std::filesystem::remove(name, error);
-  if (error) fail("cannot remove " + name);
+  struct stat info;
+  if (::lstat(name.c_str(), &info) != 0) {
+    if (errno == ENOENT) return;
+    fail("cannot remove " + name);
+  }
+  if (!S_ISREG(info.st_mode)) fail("cannot remove " + name + ": not a plain file");
+  if (::access(name.c_str(), W_OK) != 0) fail("cannot remove " + name + ": it is protected");
+  if (::unlink(name.c_str()) != 0) fail("cannot remove " + name);
 }
 
 // What the script does after a command: read the next one at once, or let
@@ -176,13 +230,22 @@ Next run_type(std::istringstream& words) {
 
 Next run_shot(std::istringstream& words) {
   const std::string path = file_argument(words);
-  if (!write_screen_png(path)) fail("cannot write " + printable(path));
+  if (runner.writes == ScriptWrites::None) {
+    skip_write("shot");
+  } else {
+    write_in_directory(path, screen_png());
+  }
   return Next::Command;
 }
 
 Next run_dump(std::istringstream& words) {
   const std::string path = file_argument(words);
-  if (!write_video_dump(path)) fail("cannot write " + printable(path));
+  if (runner.writes == ScriptWrites::None) {
+    skip_write("dump");
+  } else {
+    write_in_directory(path,
+                       std::string(reinterpret_cast<const char*>(video_memory), kScreenBytes));
+  }
   return Next::Command;
 }
 
@@ -240,8 +303,7 @@ Next run_command(const std::string& line) {
 // before the game starts ends it at its first step.
 void advance() {
   std::string line;
-  while (std::getline(*runner.script, line)) {
-    ++runner.line_number;
+  while (next_line(line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
@@ -294,7 +356,9 @@ bool open_replay_script(const std::string& path) {
   return static_cast<bool>(*runner.script_file);
 }
 
-int drive_replay(uint64_t max_frames, const std::string& who) {
+int drive_replay(uint64_t max_frames, const std::string& who, ScriptWrites writes) {
+  runner.writes = writes;
+  runner.who = who;
   reset_all_state();
   const ScriptDriver driver{advance, max_frames};
   install_script_driver(&driver);

@@ -7,13 +7,9 @@
 #include <string>
 #include <string_view>
 
-// The game's own files in its directory, the only ones a script may put in
-// place; the game reads the first three when it starts, and in the full
-// edition the saved game too.
-inline constexpr std::string_view kGameFiles[] = {"SETUP.LK", "SCORE.LK", "COURSES.LK", "SAVED.LK",
-                                                  "ORDER.FRM"};
-inline constexpr size_t kStartFileCount = 3;
-inline constexpr size_t kFullEditionStartFileCount = 4;
+// The longest script line; a longer one is a script error, found without
+// reading more of it.
+inline constexpr size_t kMaxScriptLine = 64 * 1024;
 
 struct ReplayOptions {
   std::string script;  // a file, or "-" for standard input
@@ -29,9 +25,13 @@ int run_replay(const ReplayOptions& options);
 
 // Opens the script ("-": standard input); false when it cannot be read.
 bool open_replay_script(const std::string& path);
+// Where a script's shot and dump write: files named relative to the game's
+// directory and kept inside it (divotcraft-replay), or none at all (a round a
+// player watches: each is skipped with a note).
+enum class ScriptWrites : uint8_t { InDirectory, None };
 // The whole program on the backend already installed, its keys from the open
 // script; the status as above. Lines to standard error start with who.
-int drive_replay(uint64_t max_frames, const std::string& who);
+int drive_replay(uint64_t max_frames, const std::string& who, ScriptWrites writes);
 
 // A key of a script: one printable character, a key name, or a number.
 std::optional<uint8_t> parse_key(std::string_view token);

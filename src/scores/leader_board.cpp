@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "scores/board_display.h"
 #include "scores/score_file.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 
 namespace {

@@ -1,8 +1,6 @@
 // The leader board and its score file.
 #pragma once
 
-inline constexpr const char* kScoreFileName = "SCORE.LK";
-
 enum class LeaderBoardMode { EndOfRound, ShowOnly };
 
 // Reads the score file; at the end of a round enters every player's result

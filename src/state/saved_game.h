@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "state/game_files.h"
 #include "state/game_state.h"
 #include "state/point.h"
 
-inline constexpr const char* kSavedGameFile = "SAVED.LK";
+inline constexpr std::string_view kSavedGameFile = kSavedGameFileName;
 
 // Everything the rest of a round depends on. The hole itself is read again
 // from its file, and the scene is drawn again from these.

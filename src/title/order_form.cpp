@@ -2,11 +2,11 @@
 
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "state/game_files.h"
 #include "title/maker.h"
 
 namespace {
 
-constexpr const char* kOrderFile = "ORDER.FRM";
 constexpr const char* kAddressIndent = "     ";
 constexpr int kScreenColour = 2;
 
@@ -77,6 +77,6 @@ std::string order_form_text() {
 void write_order_form() {
   fill_screen();
   print_at(76, 100, "press h for help", 1, kScreenColour);
-  write_text_file(kOrderFile, order_form_text());
+  write_text_file(kOrderFormFileName, order_form_text());
   fill_screen();
 }

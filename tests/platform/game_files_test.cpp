@@ -185,8 +185,12 @@ TEST_F(GameFiles, LeftoversOfKilledWritesGoAtStart) {
   ::waitpid(gone, nullptr, 0);
   const std::string dead = std::to_string(gone), live = std::to_string(::getpid());
   const std::set<std::string> stale = {".SCORE.LK." + dead + ".tmp", ".ORDER.FRM." + dead + ".tmp"};
-  const std::set<std::string> kept = {".SETUP.LK." + live + ".tmp", ".notes." + dead + ".tmp",
-                                      "SCORE.LK.tmp", ".SCORE.LK.x" + dead + ".tmp"};
+  const std::set<std::string> kept = {".SETUP.LK." + live + ".tmp",
+                                      ".notes." + dead + ".tmp",
+                                      ".NOTES." + dead + ".tmp",
+                                      ".NOTES.2024.tmp",
+                                      "SCORE.LK.tmp",
+                                      ".SCORE.LK.x" + dead + ".tmp"};
   for (const auto& name : stale) dir_.write(name, "half a fi");
   for (const auto& name : kept) dir_.write(name, "keep");
   fs::create_directory(dir_ / (".COURSES.LK." + dead + ".tmp"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "replay/replay.h"
+#include "state/game_files.h"
 #include "support/replay_run.h"
 
 namespace {
@@ -79,8 +80,8 @@ TEST(Recordings, EachReplaysToItsFilesStateAndScreen) {
       EXPECT_EQ(dir.read("screen.bin"), read_file(expected / "screen.bin"));
       EXPECT_EQ(dir.read("screen.png"), read_file(expected / "screen.png"));
     }
-    for (const std::string_view name : kGameFiles) {
-      const std::string file(name);
+    for (const GameFile& game_file : kGameFiles) {
+      const std::string file(game_file.name);
       EXPECT_EQ(dir.exists(file), fs::exists(expected / file)) << file;
       if (dir.exists(file)) {
         EXPECT_EQ(dir.read(file), read_file(expected / file)) << file;

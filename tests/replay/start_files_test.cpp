@@ -2,10 +2,13 @@
 // NAME with its bytes in base64 up to end, or nofile NAME. Nothing else, and
 // never after the game has started.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "replay/base64.h"
+#include "support/ordinary_user.h"
 #include "support/replay_run.h"
 
 namespace {
@@ -75,6 +78,48 @@ TEST(StartFiles, OnlyTheGamesOwnFilesAndOnlyBeforeTheGameStarts) {
     EXPECT_EQ(dir.read("SCORE.LK"), "kept") << c.script;
     EXPECT_FALSE(dir.exists("SETUP.LK")) << c.script;
   }
+}
+
+// What nofile removes is only what the game itself might write over: a plain
+// file this user may write. Anything else stays, and the script stops there.
+TEST(StartFiles, NofileLeavesWhatIsNotAPlainWritableFile) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    void (*make)(const ScratchDir& dir);
+    const char* error;
+  } kCases[] = {
+      {"a protected board",
+       [](const ScratchDir& dir) {
+         dir.write("SCORE.LK", "kept");
+         ::chmod((dir / "SCORE.LK").c_str(), 0444);
+       },
+       "line 1: cannot remove SCORE.LK: it is protected"},
+      {"a FIFO", [](const ScratchDir& dir) { ::mkfifo((dir / "SCORE.LK").c_str(), 0644); },
+       "line 1: cannot remove SCORE.LK: not a plain file"},
+      {"a directory", [](const ScratchDir& dir) { fs::create_directory(dir / "SCORE.LK"); },
+       "line 1: cannot remove SCORE.LK: not a plain file"},
+      {"a link",
+       [](const ScratchDir& dir) {
+         dir.write("mine", "kept");
+         fs::create_symlink("mine", dir / "SCORE.LK");
+       },
+       "line 1: cannot remove SCORE.LK: not a plain file"},
+  };
+  for (const auto& c : kCases) {
+    ScratchDir dir;
+    c.make(dir);
+    const ReplayResult result = run_replay_as_user(dir, "nofile SCORE.LK\nnofile SETUP.LK\n");
+    EXPECT_EQ(result.status, 2) << c.what;
+    EXPECT_NE(result.err.find(std::string("replay: ") + c.error), std::string::npos)
+        << c.what << ": " << result.err;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "SCORE.LK"))) << c.what;
+  }
+  ScratchDir plain;
+  plain.write("SCORE.LK", "an old board");
+  const ReplayResult removed = run_replay_as_user(plain, "nofile SCORE.LK\nnofile SETUP.LK\n");
+  EXPECT_EQ(removed.status, 0) << removed.err;
+  EXPECT_FALSE(plain.exists("SCORE.LK"));
 }
 
 }  // namespace

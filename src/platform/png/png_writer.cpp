@@ -2,32 +2,33 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/screen_image.h"
 
 namespace {
 
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
+void no_flush(png_structp) {}
 
 }  // namespace
 
-bool write_png(const std::string& path, const uint32_t* pixels, int width, int height) {
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
+std::optional<std::string> encode_png(const uint32_t* pixels, int width, int height) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
+  if (!png) return std::nullopt;
   png_infop info = png_create_info_struct(png);
   std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  std::string bytes;
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, info ? &info : nullptr);
-    return false;
+    return std::nullopt;
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &bytes, append_bytes, no_flush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -43,11 +44,21 @@ bool write_png(const std::string& path, const uint32_t* pixels, int width, int h
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fflush(file.get()) == 0;
+  return bytes;
+}
+
+std::optional<std::string> screen_png() {
+  std::vector<uint32_t> pixels(kMaxImagePixels);
+  const ImageSize size = render_screen(pixels.data());
+  return encode_png(pixels.data(), size.width, size.height);
+}
+
+bool write_png(const std::string& path, const uint32_t* pixels, int width, int height) {
+  const auto bytes = encode_png(pixels, width, height);
+  return bytes && write_host_file(path, *bytes);
 }
 
 bool write_screen_png(const std::string& path) {
-  std::vector<uint32_t> pixels(kMaxImagePixels);
-  const ImageSize size = render_screen(pixels.data());
-  return write_png(path, pixels.data(), size.width, size.height);
+  const auto bytes = screen_png();
+  return bytes && write_host_file(path, *bytes);
 }

@@ -22,6 +22,11 @@ struct Backend {
   // of a shared file; null when the file lock alone serialises the programs
   // (the browser's tabs share a store that each holds a copy of).
   void (*on_file_lock)(bool held) = nullptr;
+  // Another program holds a file lock the game waits for, a few times a
+  // second and never longer than the wait's limit; a backend that must answer
+  // its user meanwhile (the window, which still closes) looks at its events
+  // here, and may end the program (ProgramEnd). Null: nothing to look at.
+  void (*on_lock_wait)() = nullptr;
 };
 
 // Installs the backend; a null table restores the silent default.

@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/machine.h"
 
@@ -238,6 +240,9 @@ void remove_stale_temporary_files(const std::string& directory,
   }
 }
 
+// Another program's lock is looked at again this often while it lasts.
+constexpr std::chrono::milliseconds kLockRetry{20};
+
 FileLock::FileLock(std::string_view dos_name) {
   file_lock_changed(true);
   const std::string name = host_file_name(dos_name);
@@ -250,7 +255,25 @@ FileLock::FileLock(std::string_view dos_name) {
     fd_ = -1;
   }
   if (fd_ < 0) return;
-  while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  const auto give_up =
+      std::chrono::steady_clock::now() + std::chrono::seconds(kLockPatienceSeconds);
+  // A lock that fails otherwise (no locks on this file system) locks nothing.
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+    if (std::chrono::steady_clock::now() >= give_up) {
+      std::fprintf(stderr,
+                   "divotcraft: %s stayed locked by another program; it is left as it was\n",
+                   name.c_str());
+      timed_out_ = true;
+      break;
+    }
+    try {
+      file_lock_waiting();
+    } catch (...) {
+      ::close(fd_);
+      file_lock_changed(false);
+      throw;
+    }
+    std::this_thread::sleep_for(kLockRetry);
   }
 }
 

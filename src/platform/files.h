@@ -44,16 +44,23 @@ void remove_stale_temporary_files(const std::string& directory,
 // An advisory lock, held while the object lives, that serialises the
 // read-modify-write of one game file between programs sharing the directory.
 // It locks a file beside the game's file (that one is replaced by every
-// write); without a lock file (a read-only directory) it locks nothing.
+// write); without a lock file (a read-only directory) it locks nothing. A
+// lock another program keeps (a stopped one, a stuck network file system) is
+// waited for at most kLockPatienceSeconds of wall-clock time, no retrace passing;
+// then the lock is not taken, which is said on standard error.
+inline constexpr int kLockPatienceSeconds = 5;
 class FileLock {
  public:
   explicit FileLock(std::string_view dos_name);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
+  // Another program kept the lock too long: leave the file alone.
+  bool timed_out() const { return timed_out_; }
 
  private:
   int fd_ = -1;
+  bool timed_out_ = false;
 };
 
 // The console, used after leaving graphics mode.

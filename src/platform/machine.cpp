@@ -44,6 +44,10 @@ void file_lock_changed(bool held) {
   if (backend->on_file_lock) backend->on_file_lock(held);
 }
 
+void file_lock_waiting() {
+  if (backend->on_lock_wait) backend->on_lock_wait();
+}
+
 void reset_machine() {
   machine = MachineState{};
   reset_video();

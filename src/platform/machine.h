@@ -40,9 +40,10 @@ bool speaker_is_on();
 uint16_t speaker_divisor();
 
 // From the file services, for the backend's storage: a write is complete; a
-// file lock was taken or let go.
+// file lock was taken or let go; a lock is waited for (see Backend).
 void file_written();
 void file_lock_changed(bool held);
+void file_lock_waiting();
 
 // Thrown by a backend when the program must end at once (the window was
 // closed, or a headless run ran out of script). Files are never open across a

@@ -25,6 +25,7 @@ std::optional<LeaderBoard> read_board() {
 // the board is read, entered and written under a lock, so neither round is lost.
 std::optional<LeaderBoard> enter_round() {
   const FileLock lock(kScoreFileName);
+  if (lock.timed_out()) return std::nullopt;
   LeaderBoard board = read_board().value_or(LeaderBoard{});
   for (int16_t i = 0; i < game.player_count && i < kMaxPlayers; ++i) {
     enter_result(board, entry_for_player(players[i], game.current_hole_file));

@@ -1,11 +1,15 @@
 // The game's files against what a player's directory can hold, through the
 // real program: special files, protected files, links, the leftovers of
 // killed writes and two games finishing into one directory.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -220,6 +224,39 @@ TEST_F(GameFiles, RoundsFinishedTogetherAreAllKept) {
     EXPECT_FALSE(contents.damaged);
     EXPECT_EQ(contents.board.count, kGames) << "trial " << trial;
   }
+}
+
+// A lock kept by a stopped program is waited for a few seconds, then the
+// round ends as when the board cannot be written, saying so.
+TEST_F(GameFiles, ABoardLockKeptByAStoppedProgramIsGivenUpAfterSeconds) {
+  stage_round_course(dir_);
+  const std::string lock = (dir_ / ".SCORE.LK.lock").string();
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    ::raise(SIGSTOP);
+    ::_exit(0);
+  }
+  ASSERT_GT(holder, 0);
+  int stopped = 0;
+  ASSERT_EQ(::waitpid(holder, &stopped, WUNTRACED), holder);
+  ASSERT_TRUE(WIFSTOPPED(stopped));
+
+  const auto start = std::chrono::steady_clock::now();
+  const ReplayResult result = run_with_limit(read_file(kRoundDir + "round.txt"));
+  const auto took = std::chrono::steady_clock::now() - start;
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.err.find("divotcraft: SCORE.LK stayed locked by another program"),
+            std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("replay: game exited"), std::string::npos) << result.err;
+  EXPECT_NE(result.out.find("Use the file ORDER.FRM"), std::string::npos);
+  EXPECT_FALSE(dir_.exists("SCORE.LK"));
+  EXPECT_GE(took, std::chrono::seconds(5));
+  EXPECT_LT(took, std::chrono::seconds(20));
 }
 
 }  // namespace

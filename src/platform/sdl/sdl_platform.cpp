@@ -91,7 +91,8 @@ SdlPlatform::SdlPlatform(const BackendOptions& options) : options_(options) {
   SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
   clock_ = std::make_unique<FrameClock>(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter(),
                                         options_.speed);
-  static constexpr Backend kWindowBackend{on_retrace, on_peek, on_speaker};
+  static constexpr Backend kWindowBackend{on_retrace, on_peek, on_speaker,
+                                          nullptr,    nullptr, on_lock_wait};
   active = this;
   install_backend(&kWindowBackend);
 }
@@ -126,6 +127,13 @@ void SdlPlatform::on_peek(bool empty) { script_on_peek(empty); }
 
 void SdlPlatform::on_speaker(bool on, uint16_t divisor) {
   if (active->speaker_) active->speaker_->post(frame_count(), on, divisor);
+}
+
+// Waiting for another program's lock, the window still closes (and SIGTERM,
+// which SDL makes a quit event, still ends the game) at once.
+void SdlPlatform::on_lock_wait() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) active->handle(event);
 }
 
 void SdlPlatform::pump_events() {

@@ -37,6 +37,7 @@ class SdlPlatform {
   static void on_retrace(bool poll_rule);
   static void on_peek(bool empty);
   static void on_speaker(bool on, uint16_t divisor);
+  static void on_lock_wait();
   void pump_events();
   void handle(const SDL_Event& event);
   void give_key(uint8_t code);

@@ -1,5 +1,7 @@
 // Fuzz targets that give the game a file of its play directory: they work in
-// a private scratch directory of their own.
+// a private scratch directory of their own, removed when the run ends. The
+// paths on their command line (corpora, artifact prefixes, dictionaries) are
+// made absolute before the run starts, so relative ones work as typed.
 #pragma once
 
 #include <cstddef>

@@ -2,11 +2,10 @@
 // a recorded round watched.
 #include <unistd.h>
 
-#include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "desktop/command_line.h"
 #include "desktop/icon.h"
 #include "desktop/play_dir.h"
+#include "desktop/recording_target.h"
 #include "desktop/scratch_copy.h"
 #include "game/round.h"
 #include "platform/platform.h"
@@ -21,7 +21,6 @@
 #include "replay/recorder.h"
 #include "replay/replay.h"
 #include "state/edition.h"
-#include "state/game_files.h"
 
 namespace fs = std::filesystem;
 
@@ -64,15 +63,9 @@ int play(Edition edition) {
   return status;
 }
 
-// A recording named as one of the game's own files in the play directory
-// would be written over the file the game keeps there.
-bool names_a_game_file(const fs::path& recording, const fs::path& play_dir) {
-  std::error_code error;
-  if (!fs::equivalent(recording.parent_path(), play_dir, error)) return false;
-  return std::any_of(std::begin(kGameFiles), std::end(kGameFiles), [&](const GameFile& file) {
-    return host_file_name(recording.filename().string()) == file.name;
-  });
-}
+// A closed terminal ends the game as a closed window does (SDL makes SIGTERM
+// a quit event), so a watched round's scratch copy still goes.
+void end_as_terminated(int) { std::raise(SIGTERM); }
 
 int play_recorded(SdlPlatform& platform, const fs::path& path, Edition edition) {
   // The recording names the edition it is made in.
@@ -111,6 +104,7 @@ int main(int argc, char** argv) {
   if (!line.backend.pacing_log.empty())
     line.backend.pacing_log = (start / line.backend.pacing_log).string();
 
+  std::signal(SIGHUP, end_as_terminated);
   const PlayDir dir = choose_play_dir(line.dir, start);
   const std::string problem = prepare_play_dir(dir, share);
   if (!problem.empty()) return fail(problem);
@@ -121,8 +115,10 @@ int main(int argc, char** argv) {
   }
   const fs::path play_in = scratch ? scratch->path() : dir.path;
   const fs::path recording = start / line.record;
-  if (!line.record.empty() && names_a_game_file(recording, play_in))
-    return fail("the recording " + recording.string() + " would replace the game's own file");
+  if (!line.record.empty()) {
+    const std::string refused = recording_target_problem(recording, play_in);
+    if (!refused.empty()) return fail(refused);
+  }
   if (::chdir(play_in.c_str()) != 0) return fail("cannot enter " + play_in.string());
 
   SdlPlatform platform(line.backend);

@@ -1,7 +1,11 @@
 #include "desktop/play_dir.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <system_error>
+#include <vector>
+
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -9,24 +13,32 @@ namespace {
 
 constexpr const char* kCourseDir = "POMPANO";
 
-// Beside the old copy, then renamed over it: a half-copied hole file is never
-// left where the game reads it. The copy keeps the source's time, so an
-// upgrade with newer files replaces it and nothing else does.
-void copy_when_older(const fs::path& from, const fs::path& to) {
-  const fs::file_time_type source_time = fs::last_write_time(from);
-  std::error_code missing;
-  const fs::file_time_type copy_time = fs::last_write_time(to, missing);
-  if (!missing && copy_time >= source_time) return;
-  fs::path temp = to;
-  temp += ".new";
-  try {
-    fs::copy_file(from, temp, fs::copy_options::overwrite_existing);
-    fs::last_write_time(temp, source_time);
-    fs::rename(temp, to);
-  } catch (const fs::filesystem_error&) {
-    fs::remove(temp, missing);
-    throw;
+// A shipped course file in the play directory is the shipped one: a copy that
+// differs, older or newer, is replaced (a player's own course has a name of
+// its own). It is written as the game's files are, under this process's own
+// temporary name and renamed into place, so games starting at once never
+// share a half-made file; whichever renames last, the bytes are the same. A
+// copy the player protected stays, as the game's own files do; the game plays
+// what is there.
+void stage_file(const fs::path& from, const fs::path& to) {
+  const auto shipped = read_host_file(from.string());
+  if (!shipped || read_host_file(to.string()) == shipped) return;
+  if (write_host_file(to.string(), *shipped, WriteCheck::Writable, Links::Replace)) return;
+  // Another game starting at the same time may have put it there meanwhile.
+  if (read_host_file(to.string()) == shipped) return;
+  std::cerr << "divotcraft: cannot put the shipped " << to.string() << " in place; it stays\n";
+}
+
+void stage_course(const fs::path& course, const fs::path& target) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& file : fs::directory_iterator(course)) {
+    if (file.is_regular_file()) files.push_back(file.path().filename());
   }
+  fs::create_directories(target);
+  std::vector<std::string> names;
+  for (const fs::path& name : files) names.push_back(name.string());
+  remove_stale_temporary_files(target.string(), names);
+  for (const fs::path& name : files) stage_file(course / name, target / name);
 }
 
 }  // namespace
@@ -69,11 +81,7 @@ std::string prepare_play_dir(const PlayDir& dir, const std::optional<fs::path>& 
     if (!dir.stage || !share) return "";
     for (const fs::directory_entry& course : fs::directory_iterator(*share)) {
       if (!course.is_directory()) continue;
-      const fs::path target = dir.path / course.path().filename();
-      fs::create_directories(target);
-      for (const fs::directory_entry& file : fs::directory_iterator(course.path())) {
-        if (file.is_regular_file()) copy_when_older(file.path(), target / file.path().filename());
-      }
+      stage_course(course.path(), dir.path / course.path().filename());
     }
   } catch (const fs::filesystem_error& error) {
     return error.what();

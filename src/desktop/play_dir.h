@@ -27,6 +27,7 @@ struct PlayDir {
 PlayDir choose_play_dir(const std::string& dir_option, const std::filesystem::path& current);
 
 // Creates the directory and copies every course directory of share into it,
-// file by file, where the copy is missing or older. Empty on success, else
-// what went wrong.
+// file by file, where the copy is missing or differs from the shipped file;
+// safe when several games start at once. Empty on success, else what went
+// wrong.
 std::string prepare_play_dir(const PlayDir& dir, const std::optional<std::filesystem::path>& share);

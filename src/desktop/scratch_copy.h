@@ -1,6 +1,9 @@
 // A private copy of the play directory, for watching a round: the script may
 // put its own files in place, and the game writes its files there, but the
-// player's own are never touched. Removed with everything in it at the end.
+// player's own are never touched. It holds only what the game reads, is named
+// after the watching process, and is removed with everything in it at the end;
+// the copies of watchers that died before they could remove theirs are
+// removed by the next one.
 #pragma once
 
 #include <filesystem>
@@ -12,7 +15,7 @@ class ScratchCopy {
   ~ScratchCopy();
   ScratchCopy(const ScratchCopy&) = delete;
   ScratchCopy& operator=(const ScratchCopy&) = delete;
-  // Empty when the copy could not be made (see error()).
+  // Absolute; empty when the copy could not be made (see error()).
   const std::filesystem::path& path() const { return path_; }
   const std::string& error() const { return error_; }
 

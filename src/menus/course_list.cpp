@@ -22,9 +22,11 @@ CourseList default_course_list() {
   return list;
 }
 
-CourseList read_course_list() {
+CourseList read_course_list() { return course_list_from(read_text_file(kCourseListFileName)); }
+
+CourseList course_list_from(const std::optional<std::string>& text) {
   CourseList list{};
-  if (const auto text = read_text_file(kCourseListFileName)) {
+  if (text) {
     WordReader words(*text);
     while (list.count < kMaxCourses) {
       const auto word = words.next();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ struct CourseList {
 // "COURSES.LK" as words, at most 10, each cut to 8 characters; the default
 // names when the file yields none.
 CourseList read_course_list();
+// The same from the file's contents (nullopt: no file).
+CourseList course_list_from(const std::optional<std::string>& text);
 CourseList default_course_list();
 // Whether name is one of the list's.
 bool course_listed(const CourseList& list, std::string_view name);

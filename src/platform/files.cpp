@@ -65,7 +65,7 @@ std::string temporary_name(const std::string& target) {
 }
 
 // The writer's process id when name is a temporary file of the file target.
-std::optional<pid_t> temporary_file_writer(std::string_view name, std::string_view target) {
+std::optional<long> temporary_file_writer(std::string_view name, std::string_view target) {
   const std::string_view suffix = kTemporarySuffix;
   if (!name.starts_with('.') || !name.ends_with(suffix)) return std::nullopt;
   name.remove_prefix(1);
@@ -73,22 +73,7 @@ std::optional<pid_t> temporary_file_writer(std::string_view name, std::string_vi
   if (!name.starts_with(target) || name.size() < target.size() + 2 || name[target.size()] != '.') {
     return std::nullopt;
   }
-  const std::string_view digits = name.substr(target.size() + 1);
-  constexpr size_t kMaxPidDigits = 9;
-  if (digits.empty() || digits.size() > kMaxPidDigits) return std::nullopt;
-  pid_t pid = 0;
-  for (char c : digits) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    pid = pid * 10 + (c - '0');
-  }
-  if (pid <= 0) return std::nullopt;
-  return pid;
-}
-
-// At start no write of this process is under way, so a file named after its
-// own id was left by an earlier process that had the same id.
-bool writer_is_gone(pid_t pid) {
-  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+  return process_id(name.substr(target.size() + 1));
 }
 
 bool write_all(int fd, std::string_view contents) {
@@ -162,6 +147,24 @@ int create_temporary(const std::string& temp) {
 
 }  // namespace
 
+std::optional<long> process_id(std::string_view digits) {
+  constexpr size_t kMaxPidDigits = 9;
+  if (digits.empty() || digits.size() > kMaxPidDigits) return std::nullopt;
+  long pid = 0;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    pid = pid * 10 + (c - '0');
+  }
+  if (pid <= 0) return std::nullopt;
+  return pid;
+}
+
+// Nothing this process leaves is under way when it looks, so a leftover named
+// after its own id was left by an earlier process that had the same id.
+bool left_by_a_gone_process(long pid) {
+  return pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
 std::string host_file_name(std::string_view dos_name) {
   std::string name;
   name.reserve(dos_name.size());
@@ -232,7 +235,7 @@ void remove_stale_temporary_files(const std::string& directory,
   while (const dirent* entry = ::readdir(dir.get())) {
     for (const std::string& name : names) {
       const auto writer = temporary_file_writer(entry->d_name, name);
-      if (!writer || !writer_is_gone(*writer)) continue;
+      if (!writer || !left_by_a_gone_process(*writer)) continue;
       const std::string path = prefix + entry->d_name;
       struct stat info;
       if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());

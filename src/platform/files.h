@@ -35,6 +35,12 @@ std::optional<std::string> read_host_file(const std::string& path, size_t limit 
 bool write_host_file(const std::string& path, std::string_view contents,
                      WriteCheck check = WriteCheck::Writable, Links links = Links::WriteThrough);
 
+// Leftovers are named after the process that made them: its id in decimal
+// digits, and whether it is gone (so what it left is no longer in use). Taken
+// at start, before this process leaves anything of its own.
+std::optional<long> process_id(std::string_view digits);
+bool left_by_a_gone_process(long pid);
+
 // Removes the temporary files that writers killed in the middle of a write
 // left beside the named files (host names) of a directory ("": the current
 // one). Files of a writer still running stay, and so does every other name.

@@ -88,14 +88,15 @@ TEST_F(Staging, AFreshDirectoryGetsEveryCourseFileAndNothingElse) {
   EXPECT_EQ(played("POMPANO/POMPANO.1"), "hole one, new");
   EXPECT_EQ(played("POMPANO/POMPANO.2"), "hole two, new");
   EXPECT_FALSE(play_.exists("divotcraft/demo.txt"));
-  EXPECT_EQ(fs::last_write_time(play_ / "divotcraft/POMPANO/POMPANO.1"),
-            fs::last_write_time(share_ / "POMPANO/POMPANO.1"));
 }
 
-TEST_F(Staging, OnlyOlderCopiesAreReplacedAndThePlayersFilesStay) {
+// A shipped file is the shipped one, whichever copy is newer: one damaged by
+// hand or by another program (a recording once written over it) is mended.
+TEST_F(Staging, ACopyThatDiffersIsReplacedAndThePlayersFilesStay) {
   fs::create_directories(play_ / "divotcraft/POMPANO");
   play_.write("divotcraft/POMPANO/POMPANO.1", "hole one, old");
-  play_.write("divotcraft/POMPANO/POMPANO.2", "hole two, edited later");
+  play_.write("divotcraft/POMPANO/POMPANO.2", "hole two, damaged later");
+  play_.write("divotcraft/POMPANO/MINE.1", "the player's own course");
   play_.write("divotcraft/SCORE.LK", "the player's board");
   const auto shipped = fs::last_write_time(share_ / "POMPANO/POMPANO.1");
   fs::last_write_time(play_ / "divotcraft/POMPANO/POMPANO.1", shipped - std::chrono::hours(1));
@@ -103,9 +104,40 @@ TEST_F(Staging, OnlyOlderCopiesAreReplacedAndThePlayersFilesStay) {
 
   ASSERT_EQ(stage(), "");
   EXPECT_EQ(played("POMPANO/POMPANO.1"), "hole one, new");
-  EXPECT_EQ(played("POMPANO/POMPANO.2"), "hole two, edited later");
+  EXPECT_EQ(played("POMPANO/POMPANO.2"), "hole two, new");
+  EXPECT_EQ(played("POMPANO/MINE.1"), "the player's own course");
   EXPECT_EQ(played("SCORE.LK"), "the player's board");
-  EXPECT_FALSE(play_.exists("divotcraft/POMPANO/POMPANO.1.new"));
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(play_ / "divotcraft/POMPANO"), fs::directory_iterator()),
+      3);
+}
+
+// Games started at once into a fresh directory all start: the real program,
+// eight at a time, each watching a short script.
+TEST(StagingAtOnce, EightGamesStartingTogetherIntoAFreshDirectoryAllStart) {
+  ScratchDir here;
+  here.write("short.txt", "wait 5\n");
+  constexpr int kGames = 8;
+  std::string games;
+  for (int i = 0; i < kGames; ++i) {
+    games += "(SDL_VIDEODRIVER=dummy '" DIVOTCRAFT_GAME "' --mute --dir fresh --replay short.txt " +
+             std::string(">/dev/null 2>err") + std::to_string(i) + ".txt; echo $? >status" +
+             std::to_string(i) + ".txt) & ";
+  }
+  const ReplayResult run =
+      run_command({"sh", "-c", "cd '" + here.path().string() + "' || exit 1; " + games + "wait"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (int i = 0; i < kGames; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(here.read("status" + n + ".txt"), "0\n") << here.read("err" + n + ".txt");
+    EXPECT_NE(here.read("err" + n + ".txt").find("script ended at frame 5"), std::string::npos)
+        << here.read("err" + n + ".txt");
+  }
+  for (const auto& file : fs::directory_iterator(here / "fresh/POMPANO")) {
+    EXPECT_NE(file.path().filename().string().front(), '.') << file.path();
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(here / "fresh/POMPANO"), fs::directory_iterator()),
+            18);
 }
 
 TEST_F(Staging, APlayDirectoryThatCannotBeMadeIsReportedNotPlayedIn) {

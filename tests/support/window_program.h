@@ -34,6 +34,7 @@ class WindowProgram {
   int wait_exit(std::chrono::seconds patience);
   std::string out() const;
   std::string err() const;
+  pid_t pid() const { return pid_; }
 
  private:
   std::filesystem::path dir_;

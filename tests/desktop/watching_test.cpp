@@ -74,7 +74,8 @@ TEST(Watching, AClosedTerminalOrAKillLeavesNoScratchCopyAfterTheNextStart) {
   play.write("DATA/big", std::string(100000, 'x'));
   outside.write("SCORE.LK", "someone else's board");
   fs::create_symlink(outside / "SCORE.LK", play / "SCORE.LK");
-  fs::create_directory_symlink(outside.path(), play / "MALIBU");
+  play.write("COURSES.LK", "pompano linked\n");
+  fs::create_directory_symlink(outside.path(), play / "LINKED");
   play.write("long.txt", "wait 10000000\n");
   play.write("short.txt", "wait 1\n");
   {
@@ -83,7 +84,7 @@ TEST(Watching, AClosedTerminalOrAKillLeavesNoScratchCopyAfterTheNextStart) {
     std::this_thread::sleep_for(500ms);  // past the start, into the window
     const fs::path copy = fs::directory_iterator(temp.path())->path();
     EXPECT_EQ(copy.filename().string().rfind("divotcraft-watch-", 0), 0u) << copy;
-    EXPECT_EQ(entries(copy), 2) << "POMPANO/ and POMPANO.3";
+    EXPECT_EQ(entries(copy), 3) << "COURSES.LK, POMPANO/ and POMPANO.3";
     EXPECT_EQ(entries(copy / "POMPANO"), 18) << "the staged holes, not NOTES.TXT";
     const int status = watcher.end(SIGHUP);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

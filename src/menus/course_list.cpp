@@ -66,5 +66,6 @@ std::string course_list_text(const CourseList& list) {
 }
 
 bool save_course_list(const CourseList& list) {
-  return write_text_file(kCourseListFileName, course_list_text(list), WriteCheck::ReadableAndWritable);
+  return write_text_file(kCourseListFileName, course_list_text(list),
+                         WriteCheck::ReadableAndWritable);
 }

@@ -23,8 +23,8 @@ struct GameFile {
 };
 
 inline constexpr GameFile kGameFiles[] = {
-    {kSetupFileName, ReadAtStart::Always},       {kScoreFileName, ReadAtStart::Always},
-    {kCourseListFileName, ReadAtStart::Always},  {kSavedGameFileName, ReadAtStart::FullEdition},
+    {kSetupFileName, ReadAtStart::Always},      {kScoreFileName, ReadAtStart::Always},
+    {kCourseListFileName, ReadAtStart::Always}, {kSavedGameFileName, ReadAtStart::FullEdition},
     {kOrderFormFileName, ReadAtStart::Never},
 };
 

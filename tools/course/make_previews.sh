@@ -5,13 +5,8 @@
 #   COURSE is a folder name of courses/ (pompano, malibu, maui); BUILD_DIR
 #   defaults to build and is built first.
 set -eu
-[ $# -ge 1 ] || { echo "usage: $0 COURSE [BUILD_DIR]" >&2; exit 2; }
-root=$(cd "$(dirname "$0")/../.." && pwd)
-course=$1
-build=${2:-$root/build}
-word=$(echo "$course" | tr '[:lower:]' '[:upper:]')
+. "$(dirname "$0")/course_args.sh"
 out=$root/courses/$course/previews
-[ -d "$root/courses/$course" ] || { echo "$0: no course $course in courses/" >&2; exit 2; }
 
 cmake --build "$build" --target divotcraft-holes courses
 mkdir -p "$out"

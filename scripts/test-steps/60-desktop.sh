@@ -52,19 +52,19 @@ check_installed() {
     >"$scratch/out.txt" 2>"$scratch/err.txt") || fail "the installed game failed: $(cat "$scratch/err.txt")"
   grep -q "script ended at frame 30" "$scratch/err.txt" || fail "no end line: $(cat "$scratch/err.txt")"
   grep -q "Use the file ORDER.FRM" "$scratch/out.txt" || fail "no closing lines"
-  for n in $(seq 18); do
-    cmp -s "$share/divotcraft/POMPANO/POMPANO.$n" "$home/.local/share/divotcraft/POMPANO/POMPANO.$n" ||
-      fail "POMPANO.$n is not in the fresh home"
-  done
-  # Every course of the source tree is installed, and the tests' practice course is not.
+  # Every course of the source tree is installed and staged into the fresh
+  # home; the tests' practice course is neither.
   local course word
   for course in "$ROOT"/courses/*/; do
     word="$(basename "$course" | tr '[:lower:]' '[:upper:]')"
     for n in $(seq 18); do
       [ -f "$share/divotcraft/$word/$word.$n" ] || fail "$word.$n is not installed in $share"
+      cmp -s "$share/divotcraft/$word/$word.$n" "$home/.local/share/divotcraft/$word/$word.$n" ||
+        fail "$word.$n is not in the fresh home"
     done
   done
   [ ! -e "$share/divotcraft/PRACTICE" ] || fail "the practice course is installed"
+  [ ! -e "$home/.local/share/divotcraft/PRACTICE" ] || fail "the practice course is staged"
   # The installed replay tool plays the installed demo to the leader board.
   mkdir -p "$scratch/demo-$3"
   cp -R "$share/divotcraft/POMPANO" "$scratch/demo-$3/"

@@ -40,12 +40,12 @@ TEST_P(CourseCaddie, PlaysTheRoundItsReadmeShows) {
   EXPECT_EQ(strokes, readme_strokes(play.folder, play.level));
 
   if (play.level == 8) {
-    // The recording is this round from its second line on (the first names
-    // the caddie's run), between the lines that fix the start files and the
+    // The recording is this round: after its first lines (the caddie with
+    // its version, the edition, the start files) the same keys, then the
     // wait on the leader board.
-    const std::string round = script.substr(script.find('\n') + 1);
     const std::string recording = read_text(kSourceDir / "courses" / play.folder / "round.txt");
-    EXPECT_NE(recording.find(round.substr(round.find('\n') + 1)), std::string::npos)
+    const std::string keys = script.substr(script.find('\n', script.find('\n') + 1) + 1);
+    EXPECT_NE(recording.find(keys), std::string::npos)
         << "courses/" << play.folder << "/round.txt is not the caddie's round of today";
   }
 }

@@ -19,13 +19,15 @@ cmake --build "$build" --target divotcraft-caddie divotcraft-replay courses
 "$build/divotcraft-caddie" --edition full --course "$build/courses/$word" --level 8 \
   -o "$scratch/caddie.txt"
 {
+  # The caddie's own first line names it and its version.
+  head -n 1 "$scratch/caddie.txt"
   echo "# A round of $word in the full edition, played by divotcraft-caddie at level 8."
   echo "# Replay it in a directory holding a copy of $word/:"
   echo "#   divotcraft-replay --dir DIR courses/$course/round.txt"
   echo "# Made by tools/course/make_round.sh; it starts from the game's default files."
   grep '^edition ' "$scratch/caddie.txt"
   for file in SETUP.LK SCORE.LK COURSES.LK SAVED.LK; do echo "nofile $file"; done
-  grep -v '^edition ' "$scratch/caddie.txt"
+  tail -n +2 "$scratch/caddie.txt" | grep -v '^edition '
   echo "# the leader board for ten seconds, then a key ends the game"
   echo "wait 600"
   echo "key space"

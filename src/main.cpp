@@ -64,8 +64,15 @@ int play(Edition edition) {
 }
 
 // A closed terminal ends the game as a closed window does (SDL makes SIGTERM
-// a quit event), so a watched round's scratch copy still goes.
+// a quit event), so a watched round's scratch copy still goes; a game started
+// to outlive its terminal (nohup) keeps ignoring it.
 void end_as_terminated(int) { std::raise(SIGTERM); }
+
+void end_on_hang_up() {
+  struct sigaction old {};
+  if (::sigaction(SIGHUP, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+  std::signal(SIGHUP, end_as_terminated);
+}
 
 int play_recorded(SdlPlatform& platform, const fs::path& path, Edition edition) {
   // The recording names the edition it is made in.
@@ -104,7 +111,7 @@ int main(int argc, char** argv) {
   if (!line.backend.pacing_log.empty())
     line.backend.pacing_log = (start / line.backend.pacing_log).string();
 
-  std::signal(SIGHUP, end_as_terminated);
+  end_on_hang_up();
   const PlayDir dir = choose_play_dir(line.dir, start);
   const std::string problem = prepare_play_dir(dir, share);
   if (!problem.empty()) return fail(problem);

@@ -3,6 +3,16 @@
 # course directory the game reads: courses/<NAME>/<NAME>.<N> in the build tree.
 include(${CMAKE_CURRENT_LIST_DIR}/course_words.cmake)
 
+# A folder the sources no longer have (the practice course, a test fixture
+# now) leaves the build tree, which the game run from there stages from.
+file(GLOB built_entries LIST_DIRECTORIES true ${CMAKE_BINARY_DIR}/courses/*)
+foreach(entry IN LISTS built_entries)
+  get_filename_component(entry_name ${entry} NAME)
+  if(IS_DIRECTORY ${entry} AND NOT entry_name IN_LIST COURSE_WORDS)
+    file(REMOVE_RECURSE ${entry})
+  endif()
+endforeach()
+
 set(COURSE_FILES)
 foreach(course_dir course_word IN ZIP_LISTS COURSE_SOURCE_DIRS COURSE_WORDS)
   # Globbing the directory's holes makes the build notice a new hole file.

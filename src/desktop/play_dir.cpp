@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "desktop/course_copy.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -15,30 +16,20 @@ constexpr const char* kCourseDir = "POMPANO";
 
 // A shipped course file in the play directory is the shipped one: a copy that
 // differs, older or newer, is replaced (a player's own course has a name of
-// its own). It is written as the game's files are, under this process's own
-// temporary name and renamed into place, so games starting at once never
-// share a half-made file; whichever renames last, the bytes are the same. A
-// copy the player protected stays, as the game's own files do; the game plays
-// what is there.
-void stage_file(const fs::path& from, const fs::path& to) {
-  const auto shipped = read_host_file(from.string());
-  if (!shipped || read_host_file(to.string()) == shipped) return;
-  if (write_host_file(to.string(), *shipped, WriteCheck::Writable, Links::Replace)) return;
-  // Another game starting at the same time may have put it there meanwhile.
-  if (read_host_file(to.string()) == shipped) return;
-  std::cerr << "divotcraft: cannot put the shipped " << to.string() << " in place; it stays\n";
-}
-
+// its own); whichever of several games starting at once renames last, the
+// bytes are the same. A copy the player protected stays, as the game's own
+// files do; the game plays what is there.
 void stage_course(const fs::path& course, const fs::path& target) {
-  std::vector<fs::path> files;
+  std::vector<std::string> names;
   for (const fs::directory_entry& file : fs::directory_iterator(course)) {
-    if (file.is_regular_file()) files.push_back(file.path().filename());
+    if (file.is_regular_file()) names.push_back(file.path().filename().string());
   }
   fs::create_directories(target);
-  std::vector<std::string> names;
-  for (const fs::path& name : files) names.push_back(name.string());
   remove_stale_temporary_files(target.string(), names);
-  for (const fs::path& name : files) stage_file(course / name, target / name);
+  for (const std::string& name : copy_course_folder(course, target, names)) {
+    std::cerr << "divotcraft: cannot put the shipped " << (target / name).string()
+              << " in place; it stays\n";
+  }
 }
 
 }  // namespace

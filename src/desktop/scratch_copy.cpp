@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "desktop/course_copy.h"
 #include "desktop/course_files.h"
 #include "platform/files.h"
 #include "state/game_files.h"
@@ -19,11 +20,6 @@ namespace {
 
 // divotcraft-watch-<pid>-XXXXXX in the temporary directory.
 constexpr std::string_view kCopyPrefix = "divotcraft-watch-";
-
-bool is_plain(const fs::path& path, fs::file_type type) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type() == type;
-}
 
 // A plain file (never a link) the player may read, at most as much of it as
 // the game reads; anything else is left out, so the game finds it missing, as
@@ -47,8 +43,8 @@ void copy_into(const fs::path& play_dir, const fs::path& copy) {
     for (const std::string& hole : holes) copy_file_in(play_dir / hole, copy / hole);
     if (!is_plain(play_dir / course, fs::file_type::directory)) continue;
     fs::create_directory(copy / course);
-    for (const std::string& hole : holes)
-      copy_file_in(play_dir / course / hole, copy / course / hole);
+    if (!copy_course_folder(play_dir / course, copy / course, holes).empty())
+      throw std::runtime_error("cannot write the copy of " + course);
   }
 }
 

@@ -19,7 +19,7 @@ set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 # The game ends a headless run by unwinding to its console exit (ProgramEnd);
 # Emscripten's exceptions are off unless asked for.
-foreach(library divotcraft_platform divotcraft_game)
+foreach(library divotcraft_platform divotcraft_game divotcraft_hole_checks)
   target_compile_options(${library} PUBLIC -fexceptions)
   target_link_options(${library} PUBLIC -fexceptions)
 endforeach()
@@ -49,8 +49,21 @@ target_link_options(speaker PRIVATE -sSTANDALONE_WASM --no-entry
   -sEXPORTED_FUNCTIONS=_speaker_post,_speaker_render)
 set_target_properties(speaker PROPERTIES SUFFIX ".wasm")
 
-# The page and its modules (everything in web/), the demo round, the app
-# icons; then the service worker that keeps all of them.
+# The course architect's module: the loader, the checks and the renderer on
+# no backend at all, called by the page with a hole's text.
+set(ARCHITECT_EXPORTS _malloc _free _architect_load _architect_report _architect_draw
+  _architect_convert _architect_output _architect_output_length)
+list(JOIN ARCHITECT_EXPORTS "," ARCHITECT_EXPORTS)
+add_executable(architect tools/architect/architect_module.cpp)
+target_link_libraries(architect PRIVATE divotcraft_hole_checks)
+target_link_options(architect PRIVATE -sMODULARIZE -sEXPORT_NAME=createArchitect
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXPORTED_FUNCTIONS=${ARCHITECT_EXPORTS}
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
+
+# The pages and their modules (everything in web/, the architect's in
+# web/architect/), the demo round, the app icons, the architect's module and
+# the courses' hole files for it to open; then the service worker that keeps
+# all of them.
 file(GLOB_RECURSE PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
 set(DEMO ${PROJECT_SOURCE_DIR}/courses/pompano/demo.txt)
 add_custom_target(site ALL
@@ -61,13 +74,16 @@ add_custom_target(site ALL
     $<TARGET_FILE_DIR:divotcraft>/divotcraft.data $<TARGET_FILE:speaker>
     $<TARGET_FILE_DIR:divotcraft-files>/divotcraft-files.js
     $<TARGET_FILE_DIR:divotcraft-files>/divotcraft-files.wasm
+    $<TARGET_FILE_DIR:architect>/architect.js $<TARGET_FILE_DIR:architect>/architect.wasm
     ${WEB_DIR}/speaker-worklet.js ${DEMO}
     ${DIVOTCRAFT_APP_ICONS}/icon-192.png ${DIVOTCRAFT_APP_ICONS}/icon-512.png
     ${SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIVOTCRAFT_COURSES} ${SITE_DIR}/courses
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DVERSION=${PROJECT_VERSION}
     -DTEMPLATE=${WEB_DIR}/service-worker.js.in -P ${PROJECT_SOURCE_DIR}/cmake/site_files.cmake
-  DEPENDS divotcraft speaker divotcraft-files ${WEB_DIR}/speaker-worklet.js ${PAGE_FILES} ${DEMO}
-    ${WEB_DIR}/service-worker.js.in ${PROJECT_SOURCE_DIR}/cmake/site_files.cmake
+  DEPENDS divotcraft speaker divotcraft-files architect ${WEB_DIR}/speaker-worklet.js
+    ${PAGE_FILES} ${DEMO} ${WEB_DIR}/service-worker.js.in
+    ${PROJECT_SOURCE_DIR}/cmake/site_files.cmake
   COMMENT "Assembling the site in ${SITE_DIR}")
 
 # divotcraft-replay as WebAssembly under Node, on the real file system, for

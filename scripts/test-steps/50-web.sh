@@ -3,7 +3,7 @@
 # WebAssembly replay plays a round exactly as the native one.
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
-PACKAGES+=(emscripten chromium)
+PACKAGES+=(emscripten chromium unzip)
 # Debian's npm conflicts with other builds of Node (such as nodesource's,
 # which brings its own npm): install Debian's only where none is there.
 command -v node >/dev/null || PACKAGES+=(nodejs)

@@ -25,8 +25,8 @@ void add_shape_findings(const HoleLoadReport& report, std::vector<HoleFinding>& 
       if (found.bent_corner >= 0) {
         const int file_corner =
             report.shape_reversed[shape] ? corners - 1 - found.bent_corner : found.bent_corner;
-        out.push_back(
-            {corner_line(line, file_corner), FindingSubject::Corner, "shape is not convex"});
+        out.push_back({corner_line(line, file_corner), FindingSubject::Corner,
+                       "shape is not convex", file_corner});
       } else {
         out.push_back({line, FindingSubject::Shape, "shape is not convex"});
       }

@@ -41,6 +41,7 @@ function persist() {
 
 // The engine's reading of the hole, then everything that shows it.
 function check() {
+  const started = performance.now();
   const source = holeSource(currentHole());
   app.map = source.map;
   app.report = engine.load(source.text);
@@ -52,7 +53,7 @@ function check() {
   $('length').textContent = r.loaded ? `${r.yards} yards, par ${r.par}` : 'does not load';
   $('counts').textContent = r.loaded ?
       `${r.shapes} shapes, ${r.trees} trees, ${r.corners} corners` : '';
-  previews.show(currentHole());
+  previews.show(currentHole(), started);
 }
 
 let planPending = false;
@@ -73,14 +74,19 @@ function refresh() {
   redraw();
 }
 
+// The selected shape's bar keeps its place, so the plan never moves under the mouse.
 function showSelection() {
   const s = app.selection;
   const shape = s && s.type === 'shape' ? currentHole().shapes[s.index] : null;
-  $('shape-tools').hidden = !shape;
+  for (const id of ['selected-kind', 'lower', 'raise']) $(id).disabled = !shape || Boolean(app.study);
+  $('delete').disabled = !s || Boolean(app.study);
   if (shape) {
     $('selected-kind').value = String(shape.kind);
     $('shape-order').textContent = `shape ${s.index + 1} of ${currentHole().shapes.length}` +
         (s.corner >= 0 ? `, corner ${s.corner + 1} of ${shape.corners.length}` : '');
+  } else {
+    $('shape-order').textContent = s && s.type === 'tree' ? `tree ${s.index + 1}` :
+                                   'nothing selected';
   }
 }
 

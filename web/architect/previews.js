@@ -9,7 +9,8 @@ export function createPreviews(engine, canvases) {
   let hole = null;
   let spot = null;
   let pending = false;
-  const timings = [];
+  let since = 0;       // when the edit that the next drawing shows was made
+  const timings = [];  // per drawing: {work, latency} in milliseconds
 
   function paint(canvas, image) {
     const context = canvas.getContext('2d', {alpha: false});
@@ -30,14 +31,17 @@ export function createPreviews(engine, canvases) {
     paint(canvases.palm, engine.draw(VIEWS.palm, hole.tee[0], hole.tee[1]));
     paint(canvases.pine, engine.draw(VIEWS.pine, hole.tee[0], hole.tee[1]));
     if (spot) paint(canvases.spot, engine.draw(VIEWS[spot.style], spot.x, spot.y));
-    timings.push(performance.now() - started);
+    const ended = performance.now();
+    timings.push({work: ended - started, latency: ended - (since || started)});
     if (timings.length > 1000) timings.shift();
+    since = 0;
   }
 
   return {
-    // The engine has just loaded this hole's text.
-    show(loadedHole) {
+    // The engine has just loaded this hole's text, for an edit made at editTime.
+    show(loadedHole, editTime) {
       hole = loadedHole;
+      since = since || editTime;
       if (!pending) {
         pending = true;
         requestAnimationFrame(drawNow);

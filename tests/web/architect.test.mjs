@@ -6,29 +6,17 @@ import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {
-  NATIVE_BUILD, differingPixels, gameDirectory, launchBrowser, nativeReplay, pngPixels,
-  serveSite, walkScript,
+  NATIVE_BUILD, differingPixels, gameDirectory, nativeReplay, pngPixels, siteForTests, walkScript,
 } from './support.mjs';
 
 const HOLES_TOOL = path.join(NATIVE_BUILD, 'divotcraft-holes');
 const PREVIEWS = [['overhead', ['--view', 'overhead']], ['tee-palm', ['--view', 'tee']],
                   ['tee-pine', ['--view', 'tee', '--trees', 'pine']]];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const site = siteForTests();
 
 async function openArchitect(context, query = '') {
   const page = await context.newPage();
@@ -36,7 +24,7 @@ async function openArchitect(context, query = '') {
   page.on('pageerror', (error) => errors.push(error));
   page.errors = errors;
   await page.setViewportSize({width: 1400, height: 900});
-  await page.goto(`${server.url}architect.html${query}`);
+  await page.goto(`${site.server.url}architect.html${query}`);
   await page.waitForSelector('body.ready');
   return page;
 }
@@ -83,7 +71,7 @@ function unpack(zip, files = {}) {
 
 test('a hole built with the mouse exports files the course tool accepts and the game plays',
      async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   const page = await openArchitect(context);
   // From nothing: the new hole's fairway goes, a right click on it.
   await click(page, [2000, 0], {button: 'right'});
@@ -134,7 +122,7 @@ test('a hole built with the mouse exports files the course tool accepts and the 
 });
 
 test('for three shipped holes the previews equal the course tool\'s pictures', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   for (const n of [1, 9, 16]) {
     const page = await openArchitect(context, `?course=POMPANO&hole=${n}`);
     await settled(page);
@@ -155,7 +143,7 @@ test('for three shipped holes the previews equal the course tool\'s pictures', a
 });
 
 test('a shape made concave is flagged at its corner, and mended again', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   const page = await openArchitect(context);
   const fairway = (await hole(page)).shapes[0].corners;
   await click(page, [2000, 0]);  // selects the fairway
@@ -177,7 +165,7 @@ test('a shape made concave is flagged at its corner, and mended again', async ()
 
 test('undo after ten edits gives back the export from before them; the course outlives a reload',
      async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   const page = await openArchitect(context);
   const start = await exported(page);
   const corners = (await hole(page)).shapes[0].corners;
@@ -219,7 +207,7 @@ async function importFiles(page, files) {
 
 test('an export imported again is the same course; sources and hole files import too',
      async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   const page = await openArchitect(context);
   const answers = [];
   page.on('dialog', (dialog) => dialog.accept(answers.shift()));

@@ -4,26 +4,15 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {
   browserKeys, canvasPixels, differingPixels, gameDirectory, idle, launchBrowser, nativeReplay,
-  openGame, playScript, pngPixels, pressOnRetraces, replayKeys, serveSite, TO_FIRST_TEE, TO_MENU,
-  walk, walkScript,
+  openGame, playScript, pngPixels, pressOnRetraces, replayKeys, siteForTests, TO_FIRST_TEE,
+  TO_MENU, walk, walkScript,
 } from './support.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const site = siteForTests();
 
 // The native replay's picture after the same walk (and any further lines).
 function nativeShot(steps, {files = {}, more = ''} = {}) {
@@ -40,8 +29,8 @@ async function expectNativePicture(page, steps, options) {
 }
 
 test('at real speed the first frame comes at once and the clock keeps 60 Hz', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url, {speed: 1});
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url, {speed: 1});
   await page.waitForFunction(() => Module.divotcraftWeb.firstFrame > 0);
   const firstFrame = await page.evaluate(
       () => performance.getEntriesByName('divotcraft-first-frame')[0].startTime);
@@ -61,8 +50,8 @@ test('at real speed the first frame comes at once and the clock keeps 60 Hz', as
 });
 
 test('keys walk the notices, the menu and the setup to the first tee and a swing', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
   await walk(page, ['Space']);
   await expectNativePicture(page, TO_MENU.slice(0, 1));
   await walk(page, ['Space', 'Space']);
@@ -88,8 +77,8 @@ test('keys walk the notices, the menu and the setup to the first tee and a swing
 });
 
 test('the display test shows 16 colours at 640 x 350, then the menu screen', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
   const toTest = [...TO_MENU, ['1', '1'], ['Space', 'space'], ['Space', 'space']];
   const waits = await walk(page, browserKeys(toTest));
   await page.evaluate(() => {
@@ -123,8 +112,8 @@ const readGameFile = (page, name) => page.evaluate((file) => {
 test('a caddie round played in the page writes the files the native replay writes', async () => {
   const native = gameDirectory();
   nativeReplay(native, ROUND);
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
   // The first tee, with the wind the keys' timing drew, as the replay shows it.
   const firstShot = ROUND.indexOf('# hole 1 shot 1');
   const script = ROUND.slice(0, firstShot) + 'shot tee.png\n' + ROUND.slice(firstShot);
@@ -144,10 +133,10 @@ test('two tabs finishing rounds at once both reach the leader board', async () =
   const native = gameDirectory();
   nativeReplay(native, ROUND);
   nativeReplay(native, ROUND);
-  const context = await browser.newContext();
-  const tabs = [await openGame(context, server.url), await openGame(context, server.url)];
+  const context = await site.browser.newContext();
+  const tabs = [await openGame(context, site.server.url), await openGame(context, site.server.url)];
   await Promise.all(tabs.map((tab) => playScript(tab, ROUND)));
-  const later = await openGame(context, server.url);
+  const later = await openGame(context, site.server.url);
   assert.deepEqual(await readGameFile(later, 'SCORE.LK'),
                    fs.readFileSync(path.join(native, 'SCORE.LK')));
   for (const tab of tabs) assert.deepEqual(tab.errors, []);
@@ -159,8 +148,8 @@ test('a reload keeps the players and the leader board', async () => {
   nativeReplay(round, ROUND);
   const board = fs.readFileSync(path.join(round, 'SCORE.LK'));
 
-  const context = await browser.newContext();
-  let page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  let page = await openGame(context, site.server.url);
   await walk(page, browserKeys(TO_FIRST_TEE));
   // The page's link downloads the order form the game wrote.
   const nativeSetup = gameDirectory();
@@ -174,7 +163,7 @@ test('a reload keeps the players and the leader board', async () => {
                       Array.from(board));
   await page.close();
 
-  page = await openGame(context, server.url);
+  page = await openGame(context, site.server.url);
   assert.equal((await readGameFile(page, 'SETUP.LK')).toString(), 'web 0\n');
   assert.deepEqual(await readGameFile(page, 'SCORE.LK'), board);
   assert.ok(await readGameFile(page, 'ORDER.FRM'));
@@ -195,8 +184,8 @@ test('a reload keeps the players and the leader board', async () => {
 });
 
 test('the console lines and the end of the game show below the canvas', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
   await walk(page, browserKeys(TO_MENU));
   await page.keyboard.press('4');
   await page.waitForSelector('#ended', {state: 'visible'});
@@ -207,13 +196,13 @@ test('the console lines and the end of the game show below the canvas', async ()
 });
 
 test('without storage the game still plays and says once that scores are not kept', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   await context.addInitScript(() => {
     Object.defineProperty(window, 'indexedDB', {
       get() { throw new DOMException('storage is off', 'SecurityError'); },
     });
   });
-  const page = await openGame(context, server.url);
+  const page = await openGame(context, site.server.url);
   await walk(page, browserKeys(TO_FIRST_TEE));
   const notes = await page.textContent('#notes');
   assert.equal(notes.split('scores will not be kept').length - 1, 1, notes);
@@ -224,8 +213,8 @@ test('without storage the game still plays and says once that scores are not kep
 });
 
 test('sound starts with a key, rests while hidden, and the worklet plays the speaker', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
   assert.equal(await page.evaluate(() => Module.divotcraftWeb.sound), 'waiting for a key');
   await page.keyboard.press('x');
   await page.waitForFunction(() => Module.divotcraftWeb.sound === 'running');
@@ -274,7 +263,7 @@ test('sound starts with a key, rests while hidden, and the worklet plays the spe
 test('away from this computer over plain http the game plays silently and says so', async () => {
   const remote = await launchBrowser(['--host-resolver-rules=MAP divotcraft.test 127.0.0.1']);
   const context = await remote.newContext();
-  const url = server.url.replace('localhost', 'divotcraft.test');
+  const url = site.server.url.replace('localhost', 'divotcraft.test');
   const page = await openGame(context, url);
   await walk(page, ['Space']);
   assert.equal(await page.evaluate(() => window.isSecureContext), false);
@@ -285,8 +274,8 @@ test('away from this computer over plain http the game plays silently and says s
 });
 
 test('the browser keeps its own keys; every other key goes to the game', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
   const taken = await page.evaluate(() => {
     const keys = [
       ['F5'], ['F11'], ['F12'], ['KeyR', 'ctrl'], ['KeyW', 'ctrl'], ['KeyT', 'ctrl'],
@@ -316,8 +305,8 @@ test('the browser keeps its own keys; every other key goes to the game', async (
 });
 
 test('the fullscreen button and Alt+Enter show the picture alone and back', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
   const full = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
   await page.click('#fullscreen');
   await page.waitForFunction(() => document.fullscreenElement);

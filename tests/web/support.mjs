@@ -6,6 +6,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import {after, before} from 'node:test';
 
 import {chromium} from 'playwright-core';
 
@@ -74,6 +75,21 @@ export function launchProfile(extraArgs = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'divotcraft-profile-'));
   scratch.push(dir);
   return chromium.launchPersistentContext(dir, browserOptions(extraArgs));
+}
+
+// The site on a local server and a browser for the tests of one file, started
+// before its first test and closed after its last.
+export function siteForTests() {
+  const site = {};
+  before(async () => {
+    site.server = await serveSite();
+    site.browser = await launchBrowser();
+  });
+  after(async () => {
+    await site.browser.close();
+    await site.server.close();
+  });
+  return site;
 }
 
 // Opens the game; speed is the test-only clock factor (0: unthrottled).

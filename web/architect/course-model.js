@@ -84,7 +84,7 @@ export function parseHole(text) {
 
 // Course names as the course screen takes them: 1 to 8 letters or digits.
 export const NAME_PATTERN = /^[A-Z0-9]{1,8}$/;
-export const SHIPPED_COURSES = ['POMPANO', 'MALIBU', 'MAUI', 'PRACTICE'];
+export const SHIPPED_COURSES = ['POMPANO', 'MALIBU', 'MAUI'];
 
 // Why a name cannot be a custom course's, or null when it can.
 export function nameProblem(name) {

@@ -9,7 +9,8 @@ import path from 'node:path';
 import {test} from 'node:test';
 
 import {
-  NATIVE_BUILD, differingPixels, gameDirectory, nativeReplay, pngPixels, siteForTests, walkScript,
+  NATIVE_BUILD, differingPixels, gameDirectory, nativeReplay, openGame, pngPixels, siteForTests,
+  walkScript,
 } from './support.mjs';
 
 const HOLES_TOOL = path.join(NATIVE_BUILD, 'divotcraft-holes');
@@ -243,5 +244,31 @@ test('an export imported again is the same course; sources and hole files import
   assert.deepEqual(await page.evaluate(() => architect.app.course.holes), shipped);
   assert.deepEqual(answers, []);
   assert.deepEqual([...page.errors, ...study.errors], []);
+  await context.close();
+});
+
+test('a course installed into the game is in its storage with its name on the course list',
+     async () => {
+  const context = await site.browser.newContext();
+  const page = await openArchitect(context);
+  await page.fill('#course-name', 'HOME9');
+  await page.press('#course-name', 'Enter');
+  await page.click('#install');
+  await page.waitForFunction(() => /game's storage/.test(
+      document.getElementById('message').textContent));
+  const zip = unpack(await exported(page));
+  await page.close();
+
+  const game = await openGame(context, site.server.url);
+  const read = (name) => game.evaluate((n) => {
+    const bytes = Module.divotcraftWeb.readFile(n);
+    return bytes && Array.from(bytes);
+  }, name);
+  assert.equal(Buffer.from(await read('COURSES.LK')).toString(), 'POMPANO\nMALIBU\nMAUI\nHOME9\n');
+  for (const n of [1, 18]) {
+    assert.deepEqual(Buffer.from(await read(`HOME9/HOME9.${n}`)),
+                     fs.readFileSync(path.join(zip, 'HOME9', `HOME9.${n}`)), `hole ${n}`);
+  }
+  assert.deepEqual(game.errors, []);
   await context.close();
 });

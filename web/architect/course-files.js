@@ -12,17 +12,24 @@ const encoder = new TextEncoder(), decoder = new TextDecoder();
 export const sourceName = (name, n) => `${name}/source/hole${n}.txt`;
 export const holeFileName = (name, n) => `${name}/${name}.${n}`;
 
-export async function exportCourse(engine, course) {
-  const entries = [{name: `${course.name}/`}];
-  const sources = [{name: `${course.name}/source/`}];
-  course.holes.forEach((hole, i) => {
+// The course's holes as the game reads them: [{text, stored}] for holes 1..18.
+export function scrambledHoles(engine, course) {
+  return course.holes.map((hole, i) => {
     const text = holeSource(hole).text;
     const stored = engine.scramble(encoder.encode(text));
     if (stored.error) throw new Error(`hole ${i + 1}: ${stored.error}`);
-    entries.push({name: holeFileName(course.name, i + 1), bytes: stored.bytes});
-    sources.push({name: sourceName(course.name, i + 1), bytes: encoder.encode(text)});
+    return {text, stored: stored.bytes};
   });
-  return writeZip([...entries, ...sources], {date: ARCHIVE_DATE});
+}
+
+export async function exportCourse(engine, course) {
+  const holes = scrambledHoles(engine, course);
+  const entries = [{name: `${course.name}/`},
+                   ...holes.map((h, i) => ({name: holeFileName(course.name, i + 1), bytes: h.stored})),
+                   {name: `${course.name}/source/`},
+                   ...holes.map((h, i) => ({name: sourceName(course.name, i + 1),
+                                            bytes: encoder.encode(h.text)}))];
+  return writeZip(entries, {date: ARCHIVE_DATE});
 }
 
 // Hole number and course word of a file name: NAME.N, holeN.txt.

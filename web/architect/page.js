@@ -10,7 +10,8 @@ import {attachEditor} from './plan-editor.js';
 import {createPreviews} from './previews.js';
 import {showFindings} from './findings-panel.js';
 import {KINDS, kindInfo} from './kinds.js';
-import {exportCourse, importFiles} from './course-files.js';
+import {exportCourse, importFiles, scrambledHoles} from './course-files.js';
+import {installCourse} from './game-store.js';
 
 const $ = (id) => document.getElementById(id);
 const TOOLS = {v: 'select', s: 'shape', t: 'tree', b: 'brush'};
@@ -63,7 +64,8 @@ function redraw() {
   requestAnimationFrame(() => {
     planPending = false;
     const yards = drawPlan(plan, transform, currentHole(),
-                           {selection: app.selection, faults: app.faults, ...editor.marks()});
+                           {selection: app.selection, faults: app.faults, spot: previews.spot,
+                            ...editor.marks()});
     $('grid').textContent = `grid ${yards} yards`;
     showSelection();
   });
@@ -293,6 +295,7 @@ function wire() {
   });
   $('view-from').addEventListener('change', () => {
     if (!$('view-from').checked) previews.viewFrom(null);
+    redraw();
     plan.classList.toggle('aiming', $('view-from').checked);
   });
   plan.addEventListener('click', (event) => {
@@ -301,6 +304,7 @@ function wire() {
     const [x, y] = transform.toWorld((event.clientX - box.left) * plan.width / box.width,
                                      (event.clientY - box.top) * plan.height / box.height);
     previews.viewFrom(Math.round(x), Math.round(y), $('spot-style').value);
+    redraw();
   });
   $('spot-style').addEventListener('change', () => {
     if (!$('spot').hidden) previews.drawNow();
@@ -311,6 +315,19 @@ function wire() {
       say(`Exported ${app.course.name}.zip.`);
     } catch (error) {
       say(`The course could not be exported: ${error.message}`);
+    }
+  });
+  $('install').addEventListener('click', async () => {
+    const name = app.course.name;
+    try {
+      const outcome = await installCourse(name, scrambledHoles(engine, app.course).map((h) => h.stored));
+      say(outcome === 'full' ?
+          `${name} is in the game's storage, but its course list is full (ten courses): delete ` +
+          `one on the course screen, then add ${name} with a.` :
+          `${name} is in the game's storage: start the game (or reload its page) and choose it ` +
+          'on the full edition\'s course screen.');
+    } catch (error) {
+      say(`The course could not be put into the game's storage: ${error.message || error}`);
     }
   });
   $('import').addEventListener('click', () => $('import-file').click());

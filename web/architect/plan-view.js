@@ -160,7 +160,8 @@ export function edgeMiddles(corners) {
 }
 
 // marks: {selection: {type, index, corner}, faults: [{type, index, corner}],
-// draft: [[x, y]...], cursor: [x, y], brush: radius in units}.
+// draft: [[x, y]...], cursor: [x, y], brush: radius in units, spot: the
+// point the extra preview looks from}.
 export function drawPlan(canvas, transform, hole, marks) {
   const context = canvas.getContext('2d');
   const {width, height} = canvas;
@@ -190,6 +191,18 @@ export function drawPlan(canvas, transform, hole, marks) {
   hole.trees.forEach((tree, i) => drawTree(context, transform, tree, faultTrees.has(i) && FAULT));
   drawTee(context, transform, hole.tee);
   drawPin(context, transform, hole.pin);
+  if (marks.spot) {
+    // A ball where the extra view stands, and its line of sight.
+    const [sx, sy] = transform.toCanvas(marks.spot);
+    context.strokeStyle = 'rgba(255, 255, 85, 0.8)';
+    context.setLineDash([2, 4]);
+    context.beginPath();
+    context.moveTo(sx, sy);
+    context.lineTo(px, py);
+    context.stroke();
+    context.setLineDash([]);
+    handle(context, [sx, sy], '#ffffff', true);
+  }
 
   for (const fault of marks.faults) {
     context.strokeStyle = FAULT;

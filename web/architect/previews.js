@@ -54,6 +54,7 @@ export function createPreviews(engine, canvases) {
       drawNow();
     },
     get pending() { return pending; },
+    get spot() { return spot && [spot.x, spot.y]; },
     timings,
   };
 }

@@ -9,7 +9,7 @@ import {PlanTransform, drawPlan, holeBox} from './plan-view.js';
 import {attachEditor} from './plan-editor.js';
 import {createPreviews} from './previews.js';
 import {showFindings} from './findings-panel.js';
-import {KINDS, kindInfo} from './kinds.js';
+import {KINDS} from './kinds.js';
 import {exportCourse, importFiles, scrambledHoles} from './course-files.js';
 import {installCourse} from './game-store.js';
 
@@ -40,6 +40,22 @@ function persist() {
   saveSteps(app.history.steps);
 }
 
+// Each hole's button says whether the game loads it and whether the checks
+// found anything: a hole that does not load is red, one with findings amber.
+function markHole(n, report) {
+  const button = $('holes').children[n];
+  button.classList.toggle('bad', !report.loaded);
+  button.classList.toggle('warned', report.loaded && report.findings.length > 0);
+}
+
+// Every hole but the current one, which check() marks (it loads last, so
+// the previews draw it).
+function markOtherHoles() {
+  app.course.holes.forEach((hole, n) => {
+    if (n !== app.hole) markHole(n, engine.load(holeSource(hole).text));
+  });
+}
+
 // The engine's reading of the hole, then everything that shows it.
 function check() {
   const started = performance.now();
@@ -51,6 +67,7 @@ function check() {
     redraw();
   });
   const r = app.report;
+  markHole(app.hole, r);
   $('length').textContent = r.loaded ? `${r.yards} yards, par ${r.par}` : 'does not load';
   $('counts').textContent = r.loaded ?
       `${r.shapes} shapes, ${r.trees} trees, ${r.corners} corners` : '';
@@ -83,7 +100,12 @@ function showSelection() {
   for (const id of ['selected-kind', 'lower', 'raise']) $(id).disabled = !shape || Boolean(app.study);
   $('delete').disabled = !s || Boolean(app.study);
   if (shape) {
-    $('selected-kind').value = String(shape.kind);
+    // A kind beyond the usual ones (imported) is offered as what it is.
+    const select = $('selected-kind');
+    if (![...select.options].some((o) => o.value === String(shape.kind))) {
+      select.append(new Option(`sand (${shape.kind})`, String(shape.kind)));
+    }
+    select.value = String(shape.kind);
     $('shape-order').textContent = `shape ${s.index + 1} of ${currentHole().shapes.length}` +
         (s.corner >= 0 ? `, corner ${s.corner + 1} of ${shape.corners.length}` : '');
   } else {
@@ -149,6 +171,7 @@ function showHole(n) {
 }
 
 function showCourse() {
+  markOtherHoles();
   $('course-name').value = app.course.name;
   $('course-name').disabled = Boolean(app.study);
   $('study').hidden = !app.study;

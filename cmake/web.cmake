@@ -62,8 +62,8 @@ target_link_options(architect PRIVATE -sMODULARIZE -sEXPORT_NAME=createArchitect
 
 # The pages and their modules (everything in web/, the architect's in
 # web/architect/), the demo round, the app icons, the architect's module and
-# the courses' hole files for it to open; then the service worker that keeps
-# all of them.
+# the courses' hole files in one zip for it to open; then the service worker
+# that keeps all of them.
 file(GLOB_RECURSE PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
 set(DEMO ${PROJECT_SOURCE_DIR}/courses/pompano/demo.txt)
 add_custom_target(site ALL
@@ -78,7 +78,8 @@ add_custom_target(site ALL
     ${WEB_DIR}/speaker-worklet.js ${DEMO}
     ${DIVOTCRAFT_APP_ICONS}/icon-192.png ${DIVOTCRAFT_APP_ICONS}/icon-512.png
     ${SITE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIVOTCRAFT_COURSES} ${SITE_DIR}/courses
+  COMMAND ${CMAKE_COMMAND} -E chdir ${DIVOTCRAFT_COURSES} ${CMAKE_COMMAND} -E tar cf
+    ${SITE_DIR}/courses.zip --format=zip --mtime=1980-01-01 -- ${COURSE_WORDS}
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DVERSION=${PROJECT_VERSION}
     -DTEMPLATE=${WEB_DIR}/service-worker.js.in -P ${PROJECT_SOURCE_DIR}/cmake/site_files.cmake
   DEPENDS divotcraft speaker divotcraft-files architect ${WEB_DIR}/speaker-worklet.js

@@ -1,6 +1,7 @@
 // The course architect's page (architect.html): the course in progress, its holes' plan,
 // checks and previews, and the buttons around them. Each job has a module of
 // its own; this one wires them together.
+import {readZip} from '../zip.js';
 import {startEngine} from './engine.js';
 import {HOLES, clone, holeSource, nameProblem, newCourse, parseHole} from './course-model.js';
 import {History} from './history.js';
@@ -192,13 +193,17 @@ function restore(course) {
 const undo = () => !app.study && restore(app.history.undo());
 const redo = () => !app.study && restore(app.history.redo());
 
-// A shipped course, fetched from the site, to study or copy.
+// A course of the game's own, from the site's zip of them, to study or copy.
 async function openShipped(name, hole) {
+  const response = await fetch('courses.zip');
+  if (!response.ok) throw new Error('the site has no courses.zip');
+  const files = new Map((await readZip(new Uint8Array(await response.arrayBuffer())))
+      .map((entry) => [entry.name, entry.bytes]));
   const holes = [];
   for (let n = 1; n <= HOLES; ++n) {
-    const response = await fetch(`courses/${name}/${name}.${n}`);
-    if (!response.ok) throw new Error(`${name} has no hole ${n} here`);
-    const plain = engine.unscramble(new Uint8Array(await response.arrayBuffer()));
+    const stored = files.get(`${name}/${name}.${n}`);
+    if (!stored) throw new Error(`it has no hole ${n} here`);
+    const plain = engine.unscramble(stored);
     if (plain.error) throw new Error(`${name}.${n}: ${plain.error}`);
     holes.push(parseHole(new TextDecoder().decode(plain.bytes)));
   }

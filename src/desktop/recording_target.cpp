@@ -20,6 +20,21 @@ bool is_game_file(const std::string& name) {
   });
 }
 
+bool is_hole_file(const std::string& name, const std::vector<std::string>& courses) {
+  return std::any_of(courses.begin(), courses.end(), [&](const std::string& course) {
+    const std::vector<std::string> holes = hole_file_names(course);
+    return std::find(holes.begin(), holes.end(), name) != holes.end();
+  });
+}
+
+// within: a path inside the play directory, relative to it.
+bool is_game_owned(const fs::path& within, const std::vector<std::string>& courses) {
+  const std::string first = within.begin()->string();
+  if (std::next(within.begin()) == within.end())
+    return is_game_file(first) || is_hole_file(first, courses);
+  return std::find(courses.begin(), courses.end(), first) != courses.end();
+}
+
 }  // namespace
 
 std::string recording_target_problem(const fs::path& recording, const fs::path& play_dir) {
@@ -30,18 +45,7 @@ std::string recording_target_problem(const fs::path& recording, const fs::path& 
   if (error) return "cannot tell where " + play_dir.string() + " is";
   const fs::path within = target.lexically_relative(play);
   if (within.empty() || *within.begin() == "..") return "";
-  const std::string first = within.begin()->string();
-  const std::vector<std::string> courses = course_folders(play);
-  const bool game_owned =
-      std::next(within.begin()) == within.end()
-          ? is_game_file(first) ||
-                std::any_of(courses.begin(), courses.end(),
-                            [&](const std::string& course) {
-                              const auto holes = hole_file_names(course);
-                              return std::find(holes.begin(), holes.end(), first) != holes.end();
-                            })
-          : std::find(courses.begin(), courses.end(), first) != courses.end();
-  if (!game_owned) return "";
+  if (!is_game_owned(within, course_folders(play))) return "";
   return "the recording " + recording.string() + " would replace the game's own file " +
          target.string();
 }

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -39,14 +38,6 @@ int fail(const std::string& error) {
   return 1;
 }
 
-std::string recording_header() {
-  char when[32] = "";
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  if (gmtime_r(&now, &utc)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &utc);
-  return std::string(kProgram) + " " + DIVOTCRAFT_VERSION + " recording, started " + when;
-}
-
 int play(Edition edition) {
   reset_all_state();
   set_edition(edition);
@@ -77,7 +68,7 @@ void end_on_hang_up() {
 int play_recorded(SdlPlatform& platform, const fs::path& path, Edition edition) {
   // The recording names the edition it is made in.
   set_edition(edition);
-  if (!start_recording(path.string(), recording_header()))
+  if (!start_recording(path.string(), recording_header(kProgram, DIVOTCRAFT_VERSION)))
     return fail("cannot write the recording " + path.string());
   platform.set_key_observer(record_key);
   return play(edition);

@@ -1,5 +1,6 @@
 #include "replay/recorder.h"
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -83,17 +84,35 @@ void record_key(uint8_t code) {
   if (now - r.saved_frame >= kSaveEveryFrames) save_recording();
 }
 
-bool save_recording() {
-  Recording& r = recording_state;
-  if (!r.active) return false;
+std::string recorded_script() {
+  const Recording& r = recording_state;
+  if (!r.active) return "";
   const uint64_t now = frame_count();
   std::string text = r.script;
   if (now > r.last_frame) text += wait_line(now - r.last_frame);
-  text.append("# recorded up to frame ").append(std::to_string(now)).append("\n");
-  r.saved_frame = now;
+  return text.append("# recorded up to frame ").append(std::to_string(now)).append("\n");
+}
+
+bool save_recording() {
+  Recording& r = recording_state;
+  if (!r.active) return false;
+  r.saved_frame = frame_count();
   // A link put where the recording goes is replaced: it never leads the
   // recording over another file.
-  return write_host_file(r.path, text, WriteCheck::Writable, Links::Replace);
+  return r.path.empty() ||
+         write_host_file(r.path, recorded_script(), WriteCheck::Writable, Links::Replace);
+}
+
+std::string recording_header(std::string_view program, std::string_view version) {
+  char when[32] = "";
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  if (gmtime_r(&now, &utc)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return std::string(program)
+      .append(" ")
+      .append(version)
+      .append(" recording, started ")
+      .append(when);
 }
 
 bool recording() { return recording_state.active; }

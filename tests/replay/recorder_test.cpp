@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "platform/platform.h"
 #include "replay/replay.h"
 #include "support/scratch_fixture.h"
@@ -43,6 +46,25 @@ TEST_F(Recorder, WritesTheStartFilesThenTheKeysAtTheirRetraces) {
             "key up 0x00\n"
             "wait 7\n"
             "# recorded up to frame 13\n");
+}
+
+// The page keeps its recording in memory and takes the script when asked.
+TEST_F(Recorder, ARecordingWithoutAPathIsKeptInMemoryOnly) {
+  write_text_file("SETUP.LK", "player1 8\n");
+  ASSERT_TRUE(start_recording("", "divotcraft 9.9 recording"));
+  wait_frames(3);
+  record_key('x');
+  wait_frames(2);
+  const std::string script = recorded_script();
+  EXPECT_EQ(script.substr(script.find("# the keys")),
+            "# the keys, each at the retrace it arrived\nwait 3\nkey x\nwait 2\n"
+            "# recorded up to frame 5\n");
+  EXPECT_TRUE(save_recording());
+  stop_recording();
+  EXPECT_EQ(recorded_script(), "");
+  namespace fs = std::filesystem;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 1)
+      << "only SETUP.LK";
 }
 
 TEST_F(Recorder, ARecordingThatCannotBeWrittenIsRefusedAtTheStart) {

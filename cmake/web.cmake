@@ -32,9 +32,12 @@ target_link_libraries(platform_web PUBLIC divotcraft_platform)
 add_executable(divotcraft src/web_main.cpp)
 target_link_libraries(divotcraft PRIVATE divotcraft_game platform_web)
 # Asyncify turns every retrace wait into a yield to the browser; the deepest
-# wait needs well under 64 KB of saved stack.
+# wait needs well under 64 KB of saved stack. The page creates a fresh
+# instance for every run of the game (MODULARIZE), so playing again starts
+# from start-up without a reload.
 target_link_options(divotcraft PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -lidbfs.js
+  -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=createDivotcraft
   "SHELL:--pre-js ${WEB_DIR}/web_backend.js")
 include(${PROJECT_SOURCE_DIR}/cmake/course_words.cmake)
 foreach(course_word IN LISTS COURSE_WORDS)

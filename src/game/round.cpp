@@ -176,6 +176,7 @@ void play_hole(const SavedGame* resume) {
 // longer loads, the round goes on from the next one that does.
 void play_round() {
   const SavedGame* resume = chosen_restart();
+  if (!game.quit) round_in_play(true);
   while (!game.quit && game.current_hole < kHoles) {
     const bool loaded = load_hole(game.current_hole_file);
     fit_overhead();

@@ -27,6 +27,9 @@ struct Backend {
   // its user meanwhile (the window, which still closes) looks at its events
   // here, and may end the program (ProgramEnd). Null: nothing to look at.
   void (*on_lock_wait)() = nullptr;
+  // A round began or ended; null when nothing outside the game cares (the
+  // page warns before it is left mid-round).
+  void (*on_round_in_play)(bool playing) = nullptr;
 };
 
 // Installs the backend; a null table restores the silent default.

@@ -48,6 +48,10 @@ void file_lock_waiting() {
   if (backend->on_lock_wait) backend->on_lock_wait();
 }
 
+void round_in_play(bool playing) {
+  if (backend->on_round_in_play) backend->on_round_in_play(playing);
+}
+
 void reset_machine() {
   machine = MachineState{};
   reset_video();

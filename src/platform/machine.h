@@ -45,6 +45,10 @@ void file_written();
 void file_lock_changed(bool held);
 void file_lock_waiting();
 
+// From the game: a round is being played (true) or is over, shown on the
+// board (false). A page warns before it is left mid-round.
+void round_in_play(bool playing);
+
 // Thrown by a backend when the program must end at once (the window was
 // closed, or a headless run ran out of script). Files are never open across a
 // wait, so unwinding from a wait leaves none half written.

@@ -42,6 +42,8 @@ std::optional<LeaderBoard> enter_round() {
 }  // namespace
 
 void update_leader_board(LeaderBoardMode mode) {
+  // Shown, whether finished or abandoned, the round is over.
+  round_in_play(false);
   const auto board = mode == LeaderBoardMode::EndOfRound ? enter_round() : read_board();
   if (board) show_leader_board(*board);
 }

@@ -7,26 +7,12 @@ import path from 'node:path';
 import {test} from 'node:test';
 
 import {
-  browserKeys, canvasPixels, differingPixels, gameDirectory, idle, launchBrowser, nativeReplay,
-  openGame, playScript, pngPixels, pressOnRetraces, replayKeys, siteForTests, TO_FIRST_TEE,
-  TO_MENU, walk, walkScript,
+  browserKeys, canvasPixels, differingPixels, expectNativePicture, gameDirectory, idle,
+  launchBrowser, nativeReplay, nativeShot, openGame, playScript, pngPixels, pressOnRetraces,
+  replayKeys, siteForTests, TO_FIRST_TEE, TO_MENU, walk, walkScript,
 } from './support.mjs';
 
 const site = siteForTests();
-
-// The native replay's picture after the same walk (and any further lines).
-function nativeShot(steps, {files = {}, more = ''} = {}) {
-  const dir = gameDirectory(files);
-  nativeReplay(dir, walkScript(browserKeys(steps), replayKeys(steps)) + more + 'shot out.png\n');
-  return fs.readFileSync(path.join(dir, 'out.png'));
-}
-
-async function expectNativePicture(page, steps, options) {
-  const expected = await pngPixels(page, nativeShot(steps, options));
-  const seen = await canvasPixels(page);
-  assert.deepEqual([seen.width, seen.height], [expected.width, expected.height]);
-  assert.equal(differingPixels(seen, expected), 0, 'pixels that differ from the native screen');
-}
 
 test('at real speed the first frame comes at once and the clock keeps 60 Hz', async () => {
   const context = await site.browser.newContext();
@@ -188,7 +174,8 @@ test('the console lines and the end of the game show below the canvas', async ()
   const page = await openGame(context, site.server.url);
   await walk(page, browserKeys(TO_MENU));
   await page.keyboard.press('4');
-  await page.waitForSelector('#ended', {state: 'visible'});
+  await page.waitForSelector('#again', {state: 'visible'});
+  assert.equal(await page.textContent('#status'), 'The game has ended.');
   const lines = await page.textContent('#console');
   assert.match(lines, /Use the file ORDER\.FRM to place your order/);
   assert.ok(await page.isVisible('#console'));
@@ -276,31 +263,67 @@ test('away from this computer over plain http the game plays silently and says s
 test('the browser keeps its own keys; every other key goes to the game', async () => {
   const context = await site.browser.newContext();
   const page = await openGame(context, site.server.url);
-  const taken = await page.evaluate(() => {
-    const keys = [
-      ['F5'], ['F11'], ['F12'], ['KeyR', 'ctrl'], ['KeyW', 'ctrl'], ['KeyT', 'ctrl'],
-      ['KeyN', 'ctrl'], ['Tab', 'ctrl'], ['KeyA'], ['KeyA', 'ctrl'], ['Tab'], ['F1'],
-      ['F10', 'alt'], ['Escape'], ['ArrowUp'], ['Space'],
-    ];
+  const owners = (keys) => page.evaluate((list) => list.map(([code, ...modifiers]) => {
     // Down and up: a key the game takes does nothing in the page either way
     // (the space bar released over a focused button would press it).
-    return keys.map(([code, modifier]) => {
-      const owner = ['keydown', 'keyup'].map((type) => {
-        const event = new KeyboardEvent(type, {
-          code, key: code, cancelable: true, ctrlKey: modifier === 'ctrl',
-          altKey: modifier === 'alt',
-        });
-        document.dispatchEvent(event);
-        return event.defaultPrevented ? 'game' : 'browser';
+    const owner = ['keydown', 'keyup'].map((type) => {
+      const event = new KeyboardEvent(type, {
+        code, key: code, cancelable: true, bubbles: true, ctrlKey: modifiers.includes('ctrl'),
+        altKey: modifiers.includes('alt'), metaKey: modifiers.includes('meta'),
+        shiftKey: modifiers.includes('shift'),
       });
-      return `${modifier ? modifier + '+' : ''}${code} ${[...new Set(owner)].join('/')}`;
+      (document.activeElement || document).dispatchEvent(event);
+      return event.defaultPrevented ? 'game' : 'browser';
     });
-  });
-  assert.deepEqual(taken, [
-    'F5 browser', 'F11 browser', 'F12 browser', 'ctrl+KeyR browser', 'ctrl+KeyW browser',
-    'ctrl+KeyT browser', 'ctrl+KeyN browser', 'ctrl+Tab browser', 'KeyA game', 'ctrl+KeyA game',
-    'Tab game', 'F1 game', 'alt+F10 game', 'Escape game', 'ArrowUp game', 'Space game',
-  ]);
+    return `${[...modifiers, code].join('+')} ${[...new Set(owner)].join('/')}`;
+  }), keys);
+  const browserKeeps = [
+    ['KeyF', 'ctrl'], ['KeyL', 'ctrl'], ['KeyP', 'ctrl'], ['KeyS', 'ctrl'], ['KeyD', 'ctrl'],
+    ['KeyO', 'ctrl'], ['KeyU', 'ctrl'], ['Equal', 'ctrl'], ['Minus', 'ctrl'], ['Digit0', 'ctrl'],
+    ['KeyR', 'ctrl'], ['KeyW', 'ctrl'], ['KeyT', 'ctrl'], ['Tab', 'ctrl'], ['KeyA', 'ctrl'],
+    ['ArrowLeft', 'alt'], ['F10', 'alt'], ['KeyC', 'meta'], ['Tab'], ['Tab', 'shift'], ['F1'],
+    ['F3'], ['F5'], ['F6'], ['F7'], ['F11'], ['F12'],
+  ];
+  const gameTakes = [['KeyA'], ['KeyA', 'shift'], ['F2'], ['F10'], ['Escape'], ['ArrowUp'],
+                     ['Space'], ['Enter'], ['Backspace'], ['Digit7'], ['Equal', 'shift']];
+  assert.deepEqual(await owners(browserKeeps),
+                   browserKeeps.map((key) => `${[...key.slice(1), key[0]].join('+')} browser`));
+  assert.deepEqual(await owners(gameTakes),
+                   gameTakes.map((key) => `${[...key.slice(1), key[0]].join('+')} game`));
+
+  // A focused page control keeps the keys that work it; Esc gives them back.
+  await page.focus('#fullscreen');
+  assert.deepEqual(await owners([['Space'], ['Enter'], ['KeyA']]),
+                   ['Space browser', 'Enter browser', 'KeyA game']);
+  await page.focus('#volume');
+  assert.deepEqual(await owners([['ArrowLeft'], ['Home'], ['Space']]),
+                   ['ArrowLeft browser', 'Home browser', 'Space game']);
+  assert.deepEqual(await owners([['Escape']]), ['Escape game']);
+  assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+  assert.deepEqual(await owners([['ArrowLeft'], ['Space']]), ['ArrowLeft game', 'Space game']);
+  await context.close();
+});
+
+test('Tab moves the focus through the page controls, with a visible ring', async () => {
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
+  const visited = [];
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press('Tab');
+    visited.push(await page.evaluate(() => {
+      const focused = document.activeElement;
+      return {id: focused.id, ring: getComputedStyle(focused).outlineStyle};
+    }));
+  }
+  assert.deepEqual(visited.map(({id}) => id), ['fullscreen', 'mute', 'volume', 'controls']);
+  assert.ok(visited.every(({ring}) => ring === 'solid'), JSON.stringify(visited));
+  // Space presses the focused button; a click on the picture gives the keys back.
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Space');
+  assert.equal(await page.getAttribute('#mute', 'aria-pressed'), 'true');
+  await page.click('#frame');
+  assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
   await context.close();
 });
 

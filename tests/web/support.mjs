@@ -1,6 +1,7 @@
 // Shared pieces of the browser tests: the site on a local server, Debian's
 // Chromium through playwright-core, the game's key waits as the page reports
 // them, and the native replay tool for the screens to compare with.
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -20,6 +21,7 @@ if (!SITE || !NATIVE_BUILD) {
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript',
+  '.css': 'text/css',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
@@ -92,13 +94,14 @@ export function siteForTests() {
   return site;
 }
 
-// Opens the game; speed is the test-only clock factor (0: unthrottled).
-export async function openGame(context, url, {speed = 0} = {}) {
+// Opens the game; speed is the test-only clock factor (0: unthrottled),
+// query more of the page's parameters.
+export async function openGame(context, url, {speed = 0, query = ''} = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
   page.errors = errors;
-  await page.goto(`${url}?speed=${speed}`);
+  await page.goto(`${url}?speed=${speed}${query}`);
   // The first frame comes from the game, so its files are loaded by then.
   await page.waitForFunction(() => window.Module && Module.divotcraftWeb &&
                                    Module.divotcraftWeb.firstFrame > 0);
@@ -117,6 +120,22 @@ export const browserKeys = (steps) => steps.map(([key]) => key);
 export const replayKeys = (steps) => steps.map(([, key]) => key);
 
 const keyWaits = (page) => page.evaluate(() => Module.divotcraftWeb.keyWaits);
+
+// Every key code the running game takes from the page, kept in
+// window.gameKeys (the repeats of a held control too).
+export function recordGameKeys(page) {
+  return page.evaluate(() => {
+    const GAME_CODE = 512;
+    window.gameKeys = [];
+    const web = Module.divotcraftWeb;
+    const take = web.takeKey;
+    web.takeKey = () => {
+      const event = take();
+      if (event) window.gameKeys.push(event.bits & GAME_CODE ? event.bits & 0xFF : event.key);
+      return event;
+    };
+  });
+}
 
 // Runs until the game waits for a key (again, after `since` waits).
 export async function idle(page, since) {
@@ -161,85 +180,15 @@ export function pressOnRetraces(page, steps) {
   }), steps);
 }
 
-// Plays a replay script in the page with the replay tool's timing: keys
-// reach the game at the same retrace and key poll as in divotcraft-replay,
-// so the game draws the same random numbers. Takes `idle`, `wait N`, `key K`
-// and `type TEXT`, and `shot` takes the canvas then; other commands are
-// skipped. Start it before the game's first key wait; it resolves with the
-// pictures of its shots.
+// Plays a replay script in the page with the replay tool's timing, through
+// the page's own script driver (web/js/script.js): `idle`, `wait N`, `key K`
+// and `type TEXT`, and `shot` takes the canvas then. Start it before the
+// game's first key wait; it resolves with the pictures of its shots.
 export function playScript(page, script) {
-  const commands = script.split('\n').map((line) => line.trim())
-                       .filter((line) => line && !line.startsWith('#'));
-  return page.evaluate((lines) => new Promise((done) => {
-    const NAMED = {
-      space: ['Space', ' '], enter: ['Enter', 'Enter'], esc: ['Escape', 'Escape'],
-      backspace: ['Backspace', 'Backspace'], tab: ['Tab', 'Tab'], up: ['ArrowUp', 'ArrowUp'],
-      down: ['ArrowDown', 'ArrowDown'], left: ['ArrowLeft', 'ArrowLeft'],
-      right: ['ArrowRight', 'ArrowRight'], home: ['Home', 'Home'], end: ['End', 'End'],
-      pgup: ['PageUp', 'PageUp'], pgdn: ['PageDown', 'PageDown'],
-    };
-    const domKey = (name) => {
-      if (NAMED[name]) return NAMED[name];
-      if (/^[0-9]$/.test(name)) return ['Digit' + name, name];
-      if (/^[a-z]$/.test(name)) return ['Key' + name.toUpperCase(), name];
-      throw new Error(`no browser key for ${name}`);
-    };
-    const press = (name) => {
-      const [code, key] = domKey(name);
-      document.dispatchEvent(new KeyboardEvent('keydown', {code, key, cancelable: true}));
-    };
-    const web = Module.divotcraftWeb;
-    const sleep = web.sleep;
-    const setWaiting = web.setWaiting;
-    const shots = [];
-    let next = 0;
-    let mode = 'done';
-    let until = 0;
-    // frame: the retrace the game is at. A wait for a key that is already
-    // under way counts its polls from now: it ends at the next retrace the
-    // polls make, or the one after when the count restarts at such a one.
-    const advance = (frame, atPollRetrace) => {
-      let pressed = false;
-      while (next < lines.length) {
-        const [command, ...words] = lines[next++].split(' ');
-        if (command === 'key') {
-          words.forEach(press);
-          pressed = true;
-        } else if (command === 'type') {
-          [...lines[next - 1].slice(5)].forEach(press);
-          pressed = true;
-        } else if (command === 'wait' && Number(words[0]) > 0) {
-          mode = 'frames';
-          until = frame + Number(words[0]);
-          return;
-        } else if (command === 'shot') {
-          const canvas = Module.canvas;
-          const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-          shots.push({width: canvas.width, height: canvas.height, data: Array.from(data)});
-        } else if (command === 'idle') {
-          mode = pressed || !web.waiting ? 'idle' : atPollRetrace ? 'idle-skip' : 'idle-next';
-          return;
-        }
-      }
-      mode = 'done';
-      web.sleep = sleep;
-      web.setWaiting = setWaiting;
-      done(shots);
-    };
-    web.sleep = (milliseconds, frame) => {
-      if (mode === 'idle-skip') {
-        mode = 'idle-next';
-      } else if (mode === 'idle-next' || (mode === 'frames' && frame >= until)) {
-        advance(frame, false);
-      }
-      return sleep(milliseconds, frame);
-    };
-    web.setWaiting = (now) => {
-      setWaiting(now);
-      if (now && mode === 'idle') advance(web.retraces, true);
-    };
-    advance(web.retraces, false);
-  }), commands);
+  return page.evaluate(async (text) => {
+    const {playScript: play} = await import('./js/script.js');
+    return play(Module.divotcraftWeb, Module.canvas, text);
+  }, script);
 }
 
 // The canvas as the player sees it: size and RGBA bytes.
@@ -315,4 +264,18 @@ export function recordings() {
     };
     return {name, script: fs.readFileSync(new URL(name, RECORDINGS), 'utf8'), expected: read};
   });
+}
+
+// The native replay's picture after the same walk (and any further lines).
+export function nativeShot(steps, {files = {}, more = ''} = {}) {
+  const dir = gameDirectory(files);
+  nativeReplay(dir, walkScript(browserKeys(steps), replayKeys(steps)) + more + 'shot out.png\n');
+  return fs.readFileSync(path.join(dir, 'out.png'));
+}
+
+export async function expectNativePicture(page, steps, options) {
+  const expected = await pngPixels(page, nativeShot(steps, options));
+  const seen = await canvasPixels(page);
+  assert.deepEqual([seen.width, seen.height], [expected.width, expected.height]);
+  assert.equal(differingPixels(seen, expected), 0, 'pixels that differ from the native screen');
 }

@@ -1,31 +1,32 @@
-// The page half of the web backend (linked with --pre-js): the canvas, the
-// key queue, the clock's yields, Web Audio and the game's storage. The C++
-// half calls into Module.divotcraftWeb; the page (index.html) gives
-// Module.canvas and listens through Module.onNote and Module.onEnded.
+// The page half of the web backend (linked with --pre-js), one per run of
+// the game: the canvas, the key queue, the clock's yields, Web Audio and the
+// game's storage. The C++ half calls into Module.divotcraftWeb; the page
+// (web/js/game.js) creates the module with its options (canvas, speed,
+// storage, files, volume) and hears from it through Module.onNote, onFrame,
+// onRoundInPlay and onEnded.
 (function () {
   const HOME = '/divotcraft';
-  const COURSES = '/courses';
+  // IndexedDB names the player's files live under: the file system's store
+  // is named after its mount point. Renaming either loses every player's
+  // scores (tests/web pins them).
+  const STORE_DB = HOME;
   const STORE_DB_PROBE = 'divotcraft-probe';
+  const COURSES = '/courses';
   const MAX_QUEUED_KEYS = 32;
   const SAMPLE_RATE = 48000;  // the synthesiser's own rate
-  // Keys the browser keeps: reload, fullscreen, developer tools, and the
-  // tab and window keys (some of which no page can take anyway).
-  const BROWSER_KEYS = new Set(['F5', 'F11', 'F12']);
-  const BROWSER_CTRL_KEYS = new Set(['KeyR', 'KeyW', 'KeyT', 'KeyN', 'Tab']);
+  // A held touch control or pad button repeats as a held key does on the
+  // desktop: after half a second, ten times a second.
+  const REPEAT_DELAY_FRAMES = 30;
+  const REPEAT_FRAMES = 6;
   // Event bits, as dom_keys.h and web_platform.cpp read them.
   const SHIFT = 1, CTRL = 2, ALT = 4, NUM_LOCK = 8, CAPS_LOCK = 16, ALT_GRAPH = 32;
-  const RELEASED = 256;
+  const RELEASED = 256, GAME_CODE = 512;
 
-  const params = new URLSearchParams(location.search);
-  // Test only: the retrace clock runs this many times faster (0: as fast as
-  // the browser allows); the game sees the same retraces, only sooner.
-  const requested = Number.parseInt(params.get('speed') ?? '1', 10);
-  const speed = requested >= 0 ? requested : 1;
+  const speed = Module['speed'] ?? 1;
+  const scratch = Module['storage'] === 'scratch';
+  let stopped = false;
 
-  const noted = new Set();
   function note(text) {
-    if (noted.has(text)) return;
-    noted.add(text);
     if (Module['onNote']) Module['onNote'](text);
   }
 
@@ -35,7 +36,9 @@
   channel.port1.onmessage = () => resumers.shift()();
   function sleep(milliseconds, frame) {
     web.retraces = frame;
+    repeatHeld(frame);
     return new Promise((resume) => {
+      if (stopped) return;  // a stopped run stays in its wait for good
       if (milliseconds >= 1) {
         setTimeout(resume, Math.ceil(milliseconds));
       } else {
@@ -60,24 +63,13 @@
       web.firstFrame = performance.now();
       performance.mark('divotcraft-first-frame');
     }
+    if (Module['onFrame']) Module['onFrame'](canvas);
   }
 
+  // Keys: the page decides which events are the game's and passes them on.
   const keys = [];
-  const browserKeeps = (event) => event.isComposing || event.metaKey ||
-      BROWSER_KEYS.has(event.code) || (event.ctrlKey && BROWSER_CTRL_KEYS.has(event.code));
-
-  function onKeyDown(event) {
-    const enter = event.code === 'Enter' || event.code === 'NumpadEnter';
-    if (event.altKey && enter && !event.metaKey) {
-      event.preventDefault();
-      if (!event.repeat) toggleFullscreen();
-      return;
-    }
-    if (browserKeeps(event)) return;
-    event.preventDefault();
-    startAudio();
-    if (keys.length === MAX_QUEUED_KEYS) return;
-    keys.push({code: event.code, key: event.key, bits: eventBits(event)});
+  function queue(event) {
+    if (!stopped && keys.length < MAX_QUEUED_KEYS) keys.push(event);
   }
 
   function eventBits(event) {
@@ -87,36 +79,44 @@
         (state('AltGraph') ? ALT_GRAPH : 0);
   }
 
-  // The game's keys do nothing in the page when let go either (the space bar
-  // would press a focused button); releasing Alt ends a character code typed
-  // on the keypad.
-  function onKeyUp(event) {
-    if (browserKeeps(event)) return;
-    event.preventDefault();
-    if (event.code !== 'AltLeft' && event.code !== 'AltRight') return;
-    if (keys.length < MAX_QUEUED_KEYS) {
-      keys.push({code: event.code, key: '', bits: eventBits(event) | RELEASED});
-    }
+  // A key pressed (or, with released, let go: releasing Alt ends a
+  // character code typed on the keypad), as a KeyboardEvent describes it.
+  function pressKey(event, released) {
+    queue({code: event.code || '', key: event.key || '', bits: eventBits(event) |
+           (released ? RELEASED : 0)});
   }
 
-  function toggleFullscreen() {
-    if (document.fullscreenElement) {
-      document.exitFullscreen();
-    } else {
-      const target = Module['fullscreenElement'] || Module['canvas'];
-      target.requestFullscreen().catch(() => {});
-    }
+  // A game key code of its own, from a control that is not a keyboard.
+  function pressCode(code) {
+    queue({code: '', key: '', bits: GAME_CODE | code});
+  }
+
+  let held = null;
+  function holdCode(code) {
+    pressCode(code);
+    held = {code, due: web.retraces + REPEAT_DELAY_FRAMES};
+  }
+  function releaseCode() {
+    held = null;
+  }
+  function repeatHeld(frame) {
+    if (!held || frame < held.due) return;
+    pressCode(held.code);
+    held.due = frame + REPEAT_FRAMES;
   }
 
   // Sound: the synthesiser runs in an AudioWorklet, fed with the speaker's
-  // changes stamped with their retrace frame. Browsers allow audio only
-  // after a key or a click, and worklets only on secure pages.
+  // changes stamped with their retrace frame, through a gain for the page's
+  // volume. Browsers allow audio only after a key or a click, and worklets
+  // only on secure pages.
   let audio = null;
   let speakerPort = null;
+  let gain = null;
+  let volume = Module['volume'] ?? 1;
   function startAudio() {
-    if (audio) return;
+    if (audio || stopped) return;
     audio = 'none';
-    if (!window.isSecureContext) return;  // said when the page started
+    if (!window.isSecureContext) return;  // the page says so
     try {
       if (typeof AudioWorkletNode === 'undefined') throw new Error('no AudioWorklet');
       audio = new AudioContext({sampleRate: SAMPLE_RATE, latencyHint: 'interactive'});
@@ -132,6 +132,7 @@
         return response.arrayBuffer();
       }),
     ]).then(([, wasm]) => {
+      if (context.state === 'closed') return;
       const node = new AudioWorkletNode(context, 'divotcraft-speaker', {
         numberOfInputs: 0,
         outputChannelCount: [1],
@@ -141,10 +142,16 @@
         speakerPort = null;
         note('The sound stopped: the game plays on silently.');
       };
-      node.connect(context.destination);
+      gain = new GainNode(context, {gain: volume});
+      node.connect(gain).connect(context.destination);
       speakerPort = node.port;
       if (document.hidden) context.suspend();
     }).catch(() => note('The sound could not be started: the game plays silently.'));
+  }
+
+  function setVolume(level) {
+    volume = level;
+    if (gain) gain.gain.value = level;
   }
 
   function speaker(frame, on, divisor) {
@@ -160,8 +167,15 @@
     }
   }
 
+  function closeAudio() {
+    if (audio && audio !== 'none') audio.close();
+    audio = 'none';
+    speakerPort = null;
+  }
+
   // Storage: the game's directory is an IndexedDB file system, loaded before
   // the game starts and stored after every write. Syncs run one at a time.
+  // A scratch run plays in memory on a copy of it and stores nothing.
   let kept = false;
   let syncs = Promise.resolve();
   function sync(populate) {
@@ -178,7 +192,7 @@
   }
 
   // IndexedDB can be missing, refused or failing (private modes); probe it
-  // before the file system relies on it.
+  // before the file system relies on it, and leave no probe behind.
   function probeStorage(done) {
     let request;
     try {
@@ -189,6 +203,11 @@
     }
     request.onsuccess = () => {
       request.result.close();
+      try {
+        indexedDB.deleteDatabase(STORE_DB_PROBE);
+      } catch (error) {
+        // the probe stays; it holds nothing
+      }
       done(true);
     };
     request.onerror = (event) => {
@@ -197,26 +216,71 @@
     };
   }
 
+  const entries = (dir) => FS.readdir(dir).filter((name) => name !== '.' && name !== '..');
+  const isDir = (path) => FS.isDir(FS.stat(path).mode);
+
+  // Every file under dir, by its path below it.
+  function snapshot(dir, prefix = '', into = {}) {
+    for (const name of entries(dir)) {
+      const path = dir + '/' + name;
+      if (isDir(path)) {
+        snapshot(path, prefix + name + '/', into);
+      } else {
+        into[prefix + name] = FS.readFile(path);
+      }
+    }
+    return into;
+  }
+
+  // Writes a file below HOME, making its folders; null removes it.
+  function putFile(name, bytes) {
+    const path = HOME + '/' + name;
+    const folders = name.split('/').slice(0, -1);
+    for (let i = 1; i <= folders.length; ++i) {
+      const folder = HOME + '/' + folders.slice(0, i).join('/');
+      if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+    }
+    if (bytes === null) {
+      if (FS.analyzePath(path).exists) FS.unlink(path);
+    } else {
+      FS.writeFile(path, typeof bytes === 'string' ? new TextEncoder().encode(bytes) : bytes);
+    }
+  }
+
   // The course is packed into the site under COURSES; the game reads it from
   // its own directory, so it is copied there when it differs.
   function stageCourses() {
     let changed = false;
-    for (const name of FS.readdir(COURSES)) {
-      if (name === '.' || name === '..') continue;
-      const from = COURSES + '/' + name;
-      const to = HOME + '/' + name;
-      if (!FS.analyzePath(to).exists) FS.mkdir(to);
-      for (const file of FS.readdir(from)) {
-        if (file === '.' || file === '..') continue;
-        const bytes = FS.readFile(from + '/' + file);
-        const target = to + '/' + file;
-        const old = FS.analyzePath(target).exists ? FS.readFile(target) : null;
-        const same = old && old.length === bytes.length && old.every((b, i) => b === bytes[i]);
-        if (!same) FS.writeFile(target, bytes);
-        changed = changed || !same;
-      }
+    const courses = snapshot(COURSES);
+    for (const name of Object.keys(courses)) {
+      const bytes = courses[name];
+      const target = HOME + '/' + name;
+      const old = FS.analyzePath(target).exists ? FS.readFile(target) : null;
+      const same = old && old.length === bytes.length && old.every((b, i) => b === bytes[i]);
+      if (!same) putFile(name, bytes);
+      changed = changed || !same;
     }
     if (changed) store();
+  }
+
+  // A scratch run: the player's files copied into memory, then the run's own.
+  function copyIntoScratch(usable, done) {
+    const putAll = (files) => Object.keys(files).forEach((name) => putFile(name, files[name]));
+    const finish = (files) => {
+      putAll(files);
+      putAll(Module['files'] || {});
+      done(false);
+    };
+    if (!usable) {
+      finish({});
+      return;
+    }
+    FS.mount(IDBFS, {}, HOME);
+    FS.syncfs(true, (error) => {
+      const files = error ? {} : snapshot(HOME);
+      FS.unmount(HOME);
+      finish(files);
+    });
   }
 
   function mountStorage() {
@@ -226,10 +290,16 @@
     addOnPreMain(stageCourses);
     const ready = (usable) => {
       kept = usable;
-      if (!usable) note('This browser keeps no storage for this page: scores will not be kept.');
+      if (!usable && !scratch) {
+        note('This browser keeps no storage for this page: scores will not be kept.');
+      }
       removeRunDependency('divotcraft-storage');
     };
     probeStorage((usable) => {
+      if (scratch) {
+        copyIntoScratch(usable, ready);
+        return;
+      }
       if (!usable) {
         ready(false);
         return;
@@ -252,7 +322,7 @@
     return FS.analyzePath(path).exists ? FS.readFile(path) : null;
   }
   function writeFile(name, bytes) {
-    FS.writeFile(HOME + '/' + name, bytes);
+    putFile(name, bytes);
     return store();
   }
 
@@ -262,7 +332,7 @@
   let releaseFiles = null;
   function lockFiles() {
     const held = new Promise((granted) => {
-      if (!navigator.locks) {
+      if (!navigator.locks || !kept) {
         granted();
         return;
       }
@@ -285,41 +355,63 @@
     if (now) ++web.keyWaits;
   }
 
+  let inRound = false;
+  function roundInPlay(playing) {
+    inRound = playing;
+    if (Module['onRoundInPlay']) Module['onRoundInPlay'](playing);
+  }
+
+  function quiet() {
+    stopped = true;
+    keys.length = 0;
+    held = null;
+    closeAudio();
+    unlockFiles();
+    document.removeEventListener('visibilitychange', onVisibility);
+    window.removeEventListener('pagehide', store);
+  }
+
   function ended() {
-    document.removeEventListener('keydown', onKeyDown);
-    document.removeEventListener('keyup', onKeyUp);
-    if (audio && audio !== 'none') audio.close();
-    audio = 'none';
-    speakerPort = null;
+    quiet();
+    if (inRound) roundInPlay(false);
+    web.hasEnded = true;
     store();
     if (Module['onEnded']) Module['onEnded']();
   }
 
+  // The page starts another run: this one freezes in its wait, keeps what it
+  // has stored, and is let go.
+  function stop() {
+    if (stopped) return;
+    quiet();
+    store();
+  }
+
   const web = Module['divotcraftWeb'] = {
     home: HOME,
+    storeNames: {files: STORE_DB, probe: STORE_DB_PROBE},
     speed,
     keyWaits: 0,  // how often the game has started waiting for a key
     retraces: 0,  // the game's retraces so far
     firstFrame: 0,
+    hasEnded: false,
     get waiting() { return waiting; },
     get kept() { return kept; },
+    get scratch() { return scratch; },
+    get inRound() { return inRound; },
+    get volume() { return volume; },
     // 'running' while the speaker sounds through the page, else why not.
     get sound() {
       if (speakerPort) return audio.state;
       return audio === 'none' ? 'off' : audio ? 'starting' : 'waiting for a key';
     },
-    sleep, show, speaker, store, setWaiting, ended, readFile, writeFile, toggleFullscreen,
+    sleep, show, speaker, store, setWaiting, ended, readFile, writeFile, stop,
     takeKey: () => keys.shift(),
-    lockFiles, unlockFiles,
+    pressKey, pressCode, holdCode, releaseCode, startAudio, setVolume,
+    lockFiles, unlockFiles, roundInPlay,
   };
 
   Module['preRun'] = [].concat(Module['preRun'] || [], mountStorage);
-  document.addEventListener('keydown', onKeyDown);
-  document.addEventListener('keyup', onKeyUp);
-  document.addEventListener('pointerdown', startAudio);
   document.addEventListener('visibilitychange', onVisibility);
   window.addEventListener('pagehide', store);
-  if (!window.isSecureContext) {
-    note('Sound needs a secure page (https, or http on this computer): the game plays silently.');
-  }
 })();

@@ -39,11 +39,15 @@ EM_ASYNC_JS(void, web_store, (), { await Module.divotcraftWeb.store(); });
 EM_ASYNC_JS(void, web_lock_files, (), { await Module.divotcraftWeb.lockFiles(); });
 EM_JS(void, web_unlock_files, (), { Module.divotcraftWeb.unlockFiles(); });
 EM_JS(void, web_ended, (), { Module.divotcraftWeb.ended(); });
+EM_JS(void, web_round_in_play, (bool playing), { Module.divotcraftWeb.roundInPlay(playing); });
 
 constexpr uint64_t kTicksPerSecond = 1'000'000;  // the clock counts microseconds
 constexpr double kTicksPerMillisecond = 1000.0;
 constexpr int kKeyNameBytes = 32;
 constexpr int kKeyReleased = 1 << 8;  // beside the modifier bits of dom_keys.h
+// A game key code of its own (a touch control, a pad's button) in the low byte.
+constexpr int kGameCode = 1 << 9;
+constexpr int kGameCodeMask = 0xFF;
 constexpr int kPathBytes = 64;
 constexpr mode_t kFileCreationMask = 022;
 
@@ -83,6 +87,10 @@ void take_keys() {
   char code[kKeyNameBytes];
   char key[kKeyNameBytes];
   for (int event; (event = web_take_key(code, sizeof code, key, sizeof key)) >= 0;) {
+    if (event & kGameCode) {
+      push_key(static_cast<uint8_t>(event & kGameCodeMask));
+      continue;
+    }
     const auto modifiers = static_cast<unsigned>(event & ~kKeyReleased);
     const auto game_code = (event & kKeyReleased) ? web.keyboard.key_up(code, modifiers)
                                                   : web.keyboard.key_down(code, key, modifiers);
@@ -142,7 +150,9 @@ void on_file_lock(bool held) {
   }
 }
 
-constexpr Backend kWebBackend{on_retrace, on_peek, on_speaker, on_file_written, on_file_lock};
+// No on_lock_wait: the tabs of the site share the browser's lock, not a file's.
+constexpr Backend kWebBackend{on_retrace,   on_peek, on_speaker,       on_file_written,
+                              on_file_lock, nullptr, web_round_in_play};
 
 }  // namespace
 

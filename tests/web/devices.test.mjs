@@ -185,7 +185,7 @@ test('a control presses on touch-down, repeats while held, and slides to the nex
   await context.close();
 });
 
-test('every control is a button labelled with its key, the full edition\'s too', async () => {
+test('every control is a button labelled with its key; ?edition=full adds its keys', async () => {
   const context = await site.browser.newContext(PORTRAIT);
   const page = await openGame(context, site.server.url, {query: '&edition=full'});
   const labels = await page.evaluate(() => [...document.querySelectorAll('.touch-keys button')]
@@ -195,7 +195,9 @@ test('every control is a button labelled with its key, the full edition\'s too',
     '+', '-', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'Backspace', 'Down', 'Enter', 'Esc',
     'Left', 'Right', 'Space', 'Up', 'a', 'a', 'd', 'h', 'o', 's', 't',
   ].sort());
-  assert.deepEqual(await page.evaluate(() => Module.arguments), ['--edition', 'full']);
+  // The game plays the full edition.
+  await idle(page);
+  await expectNativePicture(page, [], {first: 'edition full\n'});
   await context.close();
 });
 

@@ -266,10 +266,12 @@ export function recordings() {
   });
 }
 
-// The native replay's picture after the same walk (and any further lines).
-export function nativeShot(steps, {files = {}, more = ''} = {}) {
+// The native replay's picture after the same walk (with lines before it,
+// and any further lines).
+export function nativeShot(steps, {files = {}, first = '', more = ''} = {}) {
   const dir = gameDirectory(files);
-  nativeReplay(dir, walkScript(browserKeys(steps), replayKeys(steps)) + more + 'shot out.png\n');
+  const walk = walkScript(browserKeys(steps), replayKeys(steps));
+  nativeReplay(dir, first + walk + more + 'shot out.png\n');
   return fs.readFileSync(path.join(dir, 'out.png'));
 }
 

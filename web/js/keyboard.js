@@ -83,7 +83,22 @@ function onKeyUp(event) {
   }
 }
 
+// A control used with the mouse or a finger hands the keys straight back
+// (the space bar would press it again, a slider would take the arrows); one
+// reached with Tab keeps them.
+function handBackAfterPointer(event) {
+  const control = event.target.closest && event.target.closest('button, input[type="range"]');
+  if (control && !typesByItself(control)) setTimeout(() => control.blur());
+}
+function handBackAfterChoice(event) {
+  if (event.target.tagName === 'SELECT' && !event.target.matches(':focus-visible')) {
+    event.target.blur();
+  }
+}
+
 export function takeKeyboard() {
   document.addEventListener('keydown', onKeyDown);
   document.addEventListener('keyup', onKeyUp);
+  document.addEventListener('pointerup', handBackAfterPointer);
+  document.addEventListener('change', handBackAfterChoice);
 }

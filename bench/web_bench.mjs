@@ -1,0 +1,88 @@
+// The page's cost against a bare page, side by side in one run: CPU of
+// Chromium's renderer and GPU processes over 20 s of the game's opening
+// scene, against the same for bench/web/bare.html (a 320 x 200 canvas given
+// a new picture with putImageData at 60 Hz); and the first frame after
+// navigation. Each run is a fresh headless Chromium with one 1280 x 800 tab;
+// the game and the bare page alternate, and the medians are printed.
+//
+//   node bench/web_bench.mjs SITE_DIR [RUNS]
+import fs from 'node:fs';
+import http from 'node:http';
+import {createRequire} from 'node:module';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const require = createRequire(path.join(HERE, '../tests/web/package.json'));
+const {chromium} = require('playwright-core');
+
+const SITE = path.resolve(process.argv[2] || 'build-web/site');
+const RUNS = Number(process.argv[3] || 3);
+const SECONDS = 20;
+const VIEW = {width: 1280, height: 800};
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+               '.wasm': 'application/wasm', '.png': 'image/png'};
+const MEASURED = new Set(['renderer', 'GPU']);
+
+// The site, with the bare page beside it.
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const site = path.join(SITE, name === '/' ? 'index.html' : path.normalize(name));
+    const file = name === '/bare.html' ? path.join(HERE, 'web/bare.html') : site;
+    if (!fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const type = TYPES[path.extname(file)] || 'application/octet-stream';
+    response.writeHead(200, {'Content-Type': type});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
+}
+
+async function measure(url, mark) {
+  const args = ['--disable-dev-shm-usage'];
+  if (process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true, args});
+  const cdp = await browser.newBrowserCDPSession();
+  const cpu = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
+      .filter(({type}) => MEASURED.has(type)).reduce((sum, {cpuTime}) => sum + cpuTime, 0);
+  const page = await (await browser.newContext({viewport: VIEW})).newPage();
+  await page.goto(url);
+  const first = await page.evaluate((name) => new Promise((done) => {
+    const look = () => {
+      const [entry] = performance.getEntriesByName(name);
+      if (entry) done(entry.startTime); else setTimeout(look, 5);
+    };
+    look();
+  }), mark);
+  const before = await cpu();
+  await new Promise((done) => setTimeout(done, SECONDS * 1000));
+  const used = (await cpu()) - before;
+  await browser.close();
+  return {cpu: (used / SECONDS) * 100, first};
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const server = await serve();
+const base = `http://127.0.0.1:${server.address().port}/`;
+const game = [];
+const bare = [];
+for (let run = 0; run < RUNS; ++run) {
+  game.push(await measure(base, 'divotcraft-first-frame'));
+  bare.push(await measure(`${base}bare.html`, 'bare-first-frame'));
+}
+server.close();
+
+const row = (label, pick, digits) => {
+  const g = median(game.map(pick));
+  const b = median(bare.map(pick));
+  console.log(`${label.padEnd(52)} ${g.toFixed(digits).padStart(8)} ${b.toFixed(digits).padStart(8)} ` +
+              `${(g / b).toFixed(2).padStart(8)}`);
+};
+console.log(`${`median of ${RUNS} runs each`.padEnd(52)} ${'game'.padStart(8)} ` +
+            `${'bare'.padStart(8)} ${'ratio'.padStart(8)}`);
+row(`CPU, renderer and GPU, ${SECONDS} s of the opening (% of a core)`, ({cpu}) => cpu, 1);
+row('first frame after navigation (ms)', ({first}) => first, 0);

@@ -29,10 +29,15 @@ async function fetchFile(name) {
   return response;
 }
 
+// Compiled as it downloads where the server says application/wasm (as it
+// should); from the whole file where it does not.
 async function compileWasm() {
   const response = await fetchFile(WASM);
+  const type = response.headers.get('Content-Type') || '';
   try {
-    // Streaming needs the server to say application/wasm; the bytes do too.
+    if (type.startsWith('application/wasm') && WebAssembly.compileStreaming) {
+      return await WebAssembly.compileStreaming(response);
+    }
     return await WebAssembly.compile(await response.arrayBuffer());
   } catch (error) {
     throw new LoadError(`${WASM} is damaged: ${error.message}`);

@@ -2,8 +2,10 @@
 // Chromium's renderer and GPU processes over 20 s of the game's opening
 // scene, against the same for bench/web/bare.html (a 320 x 200 canvas given
 // a new picture with putImageData at 60 Hz); and the first frame after
-// navigation. Each run is a fresh headless Chromium with one 1280 x 800 tab;
-// the game and the bare page alternate, and the medians are printed.
+// navigation. Each run is a fresh headless Chromium with one 1280 x 800 tab
+// that visits the page once (the service worker keeps the site, the courses
+// go into storage) and is measured on the visit after; the game and the bare
+// page alternate, and the medians are printed.
 //
 //   node bench/web_bench.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
@@ -19,6 +21,7 @@ const {chromium} = require('playwright-core');
 const SITE = path.resolve(process.argv[2] || 'build-web/site');
 const RUNS = Number(process.argv[3] || 3);
 const SECONDS = 20;
+const SETTLE_SECONDS = 3;
 const VIEW = {width: 1280, height: 800};
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                '.wasm': 'application/wasm', '.png': 'image/png'};
@@ -49,14 +52,18 @@ async function measure(url, mark) {
   const cpu = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
       .filter(({type}) => MEASURED.has(type)).reduce((sum, {cpuTime}) => sum + cpuTime, 0);
   const page = await (await browser.newContext({viewport: VIEW})).newPage();
-  await page.goto(url);
-  const first = await page.evaluate((name) => new Promise((done) => {
+  const firstFrame = () => page.evaluate((name) => new Promise((done) => {
     const look = () => {
       const [entry] = performance.getEntriesByName(name);
       if (entry) done(entry.startTime); else setTimeout(look, 5);
     };
     look();
   }), mark);
+  await page.goto(url);
+  await firstFrame();
+  await new Promise((done) => setTimeout(done, SETTLE_SECONDS * 1000));
+  await page.goto(url);
+  const first = await firstFrame();
   const before = await cpu();
   await new Promise((done) => setTimeout(done, SECONDS * 1000));
   const used = (await cpu()) - before;

@@ -119,30 +119,37 @@ function followFingers(container) {
 }
 
 // The text field types every character into the game, Enter and Backspace
-// too; Esc gives the keys back to the game.
+// too; a key that types nothing (an arrow, a function key) goes to the game
+// as it is; Esc gives the keys back to the game.
 function typeIntoGame(field) {
-  const send = (key, codeName = '') => {
+  const game = () => {
     const running = currentGame();
-    if (!running) return;
-    running.web.startAudio();
-    running.web.pressKey({code: codeName, key}, false);
+    if (running) running.web.startAudio();
+    return running;
   };
   const flush = () => {
-    for (const character of field.value) send(character);
+    const running = game();
+    for (const character of field.value) {
+      if (running) running.web.pressKey({code: '', key: character}, false);
+    }
     field.value = '';
   };
   field.addEventListener('input', (event) => { if (!event.isComposing) flush(); });
   field.addEventListener('compositionend', flush);
   field.addEventListener('keydown', (event) => {
-    if (event.isComposing) return;
-    if (event.key === 'Enter' || event.key === 'Backspace') {
-      event.preventDefault();
-      flush();
-      send(event.key, event.key);
-    } else if (event.key === 'Escape') {
-      event.preventDefault();
-      giveKeysToGame();
+    const typesNothing = event.key.length > 1 && event.key !== 'Unidentified' &&
+        event.key !== 'Process' && event.key !== 'Tab';
+    if (event.isComposing || event.ctrlKey || event.altKey || event.metaKey || !typesNothing) {
+      return;
     }
+    event.preventDefault();
+    if (event.key === 'Escape') {
+      giveKeysToGame();
+      return;
+    }
+    flush();
+    const running = game();
+    if (running) running.web.pressKey(event, false);
   });
 }
 

@@ -223,13 +223,21 @@ function askName(why, suggestion) {
   }
 }
 
-function leaveStudy(course) {
-  app.study = null;
-  const url = new URL(location.href);
-  url.search = '';
-  history.replaceState(null, '', url);
-  app.history = new History();
-  app.course = course;
+// A change to the player's own course as a whole, as one undo step; from the
+// study of a shipped course it goes back to the player's own. change gets a
+// copy of the course and returns the new one.
+function changeCourse(label, change) {
+  const saved = loadCourse();
+  const mine = app.study ? (saved ? saved.course : newCourse()) : app.course;
+  const after = change(clone(mine));
+  if (app.study) {
+    app.study = null;
+    const url = new URL(location.href);
+    url.search = '';
+    history.replaceState(null, '', url);
+  }
+  app.history.record(label, mine, after);
+  app.course = after;
   persist();
   showCourse();
 }
@@ -299,25 +307,25 @@ function wire() {
     $('course-name').value = name;
   });
   $('new-course').addEventListener('click', () => {
-    if (!confirm('Start a new course? The course in progress is replaced (export it first to ' +
-                 'keep it).')) return;
-    leaveStudy(newCourse());
+    if (!confirm('Start a new course? It replaces the course in progress (Undo brings that ' +
+                 'back).')) return;
+    changeCourse('new course', () => newCourse());
   });
   $('copy-course').addEventListener('click', () => {
     const name = askName(`A name for your copy of ${app.study} (1 to 8 letters or digits):`,
                          'MYCOURSE');
-    if (name && confirm('Replace the course in progress with this copy?')) {
-      leaveStudy({...clone(app.course), name});
+    const copy = {...clone(app.course), name};
+    if (name && confirm('Replace the course in progress with this copy (Undo brings it back)?')) {
+      changeCourse('copy course', () => copy);
     }
   });
   $('copy-hole').addEventListener('click', () => {
-    const saved = loadCourse();
-    const mine = saved ? saved.course : newCourse();
     const hole = clone(currentHole());
     const n = app.hole;
-    mine.holes[n] = hole;
-    leaveStudy(mine);
-    app.hole = n;
+    changeCourse('copy hole', (mine) => {
+      mine.holes[n] = hole;
+      return mine;
+    });
     showHole(n);
     say(`Hole ${n + 1} of your course is now a copy of this hole.`);
   });
@@ -389,18 +397,10 @@ async function importChosen(files) {
     if (whole) course.name = name;
     for (const n of numbers) course.holes[n - 1] = found.holes[n];
   };
-  if (app.study) {
-    const saved = loadCourse();
-    const course = saved ? saved.course : newCourse();
+  changeCourse('import', (course) => {
     apply(course);
-    leaveStudy(course);
-  } else {
-    const before = clone(app.course);
-    apply(app.course);
-    app.history.record('import', before, app.course);
-    persist();
-    showCourse();
-  }
+    return course;
+  });
   showHole(numbers[0] - 1);
   say(whole ? `Imported the course ${name}.` :
       `Imported hole${numbers.length > 1 ? 's' : ''} ${numbers.join(', ')}.`);

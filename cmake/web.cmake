@@ -93,7 +93,7 @@ add_custom_target(site ALL
 # divotcraft-replay as WebAssembly under Node, on the real file system, for
 # the check that both builds play a round to the same files and state.
 file(GLOB WEB_REPLAY_SOURCES CONFIGURE_DEPENDS
-  tools/replay/*.cpp src/replay/*.cpp src/platform/headless/*.cpp ${WEB_DIR}/replay/*.cpp)
+  tools/replay/*.cpp src/replay/*.cpp src/replay/headless/*.cpp src/platform/headless/*.cpp ${WEB_DIR}/replay/*.cpp)
 add_executable(divotcraft-replay ${WEB_REPLAY_SOURCES})
 target_link_libraries(divotcraft-replay PRIVATE divotcraft_game)
 target_link_options(divotcraft-replay PRIVATE -sNODERAWFS -sENVIRONMENT=node -sEXIT_RUNTIME)

@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/replay_run.h"
-#include "support/window_program.h"
+#include "window_support/window_program.h"
 
 namespace fs = std::filesystem;
 

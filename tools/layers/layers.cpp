@@ -24,7 +24,8 @@ constexpr Layer kLayers[] = {
     {"platform/", 1},  // its backends and their helpers
     {"state", 2},     {"sound", 3},   {"course", 3}, {"render", 3}, {"physics", 3},
     {"title", 3},     {"menus", 3},   {"scores", 3}, {"shot", 3},   {"game", 4},
-    {"replay", 5},    {"desktop", 6},  // the desktop program around the game, under main.cpp
+    {"replay", 5},    {"replay/", 5},  // the script driver, and its run on the headless backend
+    {"desktop", 6},                    // the desktop program around the game, under main.cpp
     {".", 6},
 };
 

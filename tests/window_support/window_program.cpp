@@ -1,4 +1,4 @@
-#include "support/window_program.h"
+#include "window_support/window_program.h"
 
 #include <fcntl.h>
 #include <signal.h>

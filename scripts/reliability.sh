@@ -20,7 +20,7 @@ REPLAY="$BUILD/divotcraft-replay"
 GAME="$BUILD/divotcraft"
 HOLES="$BUILD/divotcraft-holes"
 ROUND="$ROOT/tests/physics/round"
-LAYOUT=(short pond short short long short short short island short pond short short long short short short short)
+mapfile -t LAYOUT < <(grep -v "^#" "$ROUND/layout.txt")
 
 work="$(mktemp -d)"
 disk="$work/disk"

@@ -3,6 +3,10 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${DIVOTCRAFT_BUILD:-$ROOT/build}"
+# The jobs a build or a test run uses: every core, unless the test command
+# shares the cores out among steps running side by side.
+JOBS="${DIVOTCRAFT_JOBS:-$(nproc)}"
+export CMAKE_BUILD_PARALLEL_LEVEL="$JOBS"
 PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-apps)
 

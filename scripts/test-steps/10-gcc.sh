@@ -3,4 +3,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 build_in "$BUILD" -DDIVOTCRAFT_WERROR=ON
 cd "$BUILD"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "$JOBS"

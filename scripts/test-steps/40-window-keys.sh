@@ -1,6 +1,8 @@
 # The window with real key events: the default build's window tests under
 # Xvfb, typed with xdotool, and the whole program taking F1 and Ctrl+A on its
 # "press any key" screens; and the window's picture read back with xwd.
+# after: 10-gcc
+# alone
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 build_all

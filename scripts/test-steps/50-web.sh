@@ -1,6 +1,9 @@
-# The browser build: the site built with Emscripten, its end-to-end tests in
-# Debian's Chromium against the site on localhost, and the check that the
-# WebAssembly replay plays a round exactly as the native one.
+# The browser's end-to-end tests in Debian's Chromium against the site on
+# localhost, and the check that the WebAssembly replay plays a round exactly
+# as the native one. The page keeps 60 Hz, so nothing runs beside it; the
+# site is 48-web-build's (built here too when the step runs by itself).
+# after: 48-web-build
+# alone
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 PACKAGES+=(emscripten chromium unzip)

@@ -2,6 +2,8 @@
 # (Xvfb and openbox) with real key events from xdotool, then the install:
 # `cmake --install` into a scratch prefix and the Debian package unpacked into
 # a scratch root, each game started from a fresh home directory.
+# after: 10-gcc
+# alone
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 PACKAGES+=(xvfb xdotool x11-utils openbox dpkg-dev)

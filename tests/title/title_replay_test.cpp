@@ -11,112 +11,17 @@
 #include "platform/text.h"
 #include "support/replay_run.h"
 #include "support/title_script.h"
-#include "title/maker.h"
 #include "title/opening_scene.h"
 
 namespace {
 
 using Screen = std::vector<uint8_t>;
 
-struct Line {
-  int x, y;
-  const char* text;
-  int ink;
-};
-
-// A screen cleared to colour 0 with the lines printed, by the game's own text calls.
-Screen text_screen(std::initializer_list<Line> lines) {
-  reset_all_state();
-  build_font();
-  init_game_video();
-  fill_rows(0, kScreenBytes, 0, 1, 0);
-  for (const Line& line : lines) print_at(line.x, line.y, line.text, line.ink, 0);
-  Screen screen(video_memory, video_memory + kScreenBytes);
-  reset_all_state();
-  return screen;
+// A screen as the game shows it, kept in tests/title/screens/.
+Screen expected_screen(const std::string& name) {
+  return read_dump(std::filesystem::path(DIVOTCRAFT_SOURCE_DIR) / "tests/title/screens" /
+                   (name + ".bin"));
 }
-
-const std::initializer_list<Line> kDemoNoticeFirst = {
-    {16, 60, "this is a demo version of", 1},
-    {16, 70, kCreditLine, 1},
-};
-const std::initializer_list<Line> kDemoNotice = {
-    {16, 60, "this is a demo version of", 1},
-    {16, 70, kCreditLine, 1},
-    {16, 90, "you are encouraged to distribute", 3},
-    {16, 100, "this version of the game.", 3},
-    {16, 170, "press any key", 1},
-};
-const std::initializer_list<Line> kLimitsNotice = {
-    {16, 20, "this demo is limited. some features", 1},
-    {16, 30, "have been modified and others removed", 1},
-    {16, 40, "but this version still offers 18 holes", 1},
-    {16, 50, "with 5 difficulty levels.", 1},
-    {16, 70, "this demo is intended to generate", 3},
-    {16, 80, "sales of the full featured versions", 3},
-    {16, 90, "of divotcraft.  please select menu", 3},
-    {16, 100, "item 1 on the next screen.", 3},
-    {16, 150, "press any key", 1},
-};
-const std::initializer_list<Line> kMenu = {
-    {56, 60, "1. features of divotcraft", 1},
-    {56, 80, "2. ordering information", 1},
-    {56, 100, "3. start game", 1},
-    {56, 120, "4. exit to system", 1},
-};
-const std::initializer_list<Line> kEditions = {
-    {16, 20, "there are two versions of divotcraft.", 1},
-    {16, 30, "the original version is for ega only", 1},
-    {16, 40, "and has the sharpest graphics of any", 1},
-    {16, 50, "golf game anywhere, at any price.", 1},
-    {16, 70, "this version is cga only and plays", 3},
-    {16, 80, "similarly but a few changes were", 3},
-    {16, 90, "made for the sake of change.", 3},
-    {16, 110, "both games come with the course", 1},
-    {16, 120, "architect program so you can quickly", 1},
-    {16, 130, "create great courses.", 1},
-    {16, 180, "press any key", 1},
-};
-const std::initializer_list<Line> kFullVersion = {
-    {16, 30, "when you buy divotcraft, your game", 1},
-    {16, 40, "will include the following:", 1},
-    {16, 70, "1. arrow keys speed opening scene", 3},
-    {16, 80, "2. up to 10 players per game", 3},
-    {16, 90, "3. three 18 hole courses", 3},
-    {16, 100, "4. course architect program", 3},
-    {16, 110, "5. sound control menu", 3},
-    {16, 120, "6. save games in progress", 3},
-    {16, 130, "7. restart from saved game", 3},
-    {16, 180, "press any key", 1},
-};
-const std::initializer_list<Line> kEgaVersion = {
-    {16, 20, "in addition to these features, the ega", 3},
-    {16, 30, "version of divotcraft also includes:", 3},
-    {16, 50, "1. a 22 page bound users manual", 1},
-    {16, 60, "2. printed packaging", 1},
-    {16, 70, "3. 3 times the picture resolution", 1},
-    {16, 80, "4. 16 colors", 1},
-    {16, 90, "5. overhead view putting", 1},
-    {16, 100, "6. change the color of each ball", 1},
-    {16, 110, "7. show all players scores", 1},
-    {16, 130, "to test your system for ega", 2},
-    {16, 140, "capability, press t. 16 colors", 2},
-    {16, 150, "will be displayed if it works.", 2},
-    {16, 160, "otherwise it will time out.", 2},
-    {16, 190, "press a key", 3},
-};
-const std::initializer_list<Line> kOrdering = {
-    {16, 20, "select one of 3 options:", 1},
-    {16, 50, "to order divotcraft cga velt,", 1},
-    {16, 60, "the cga only version, send $15.", 1},
-    {16, 80, "to order divotcraft,", 1},
-    {16, 90, "the ega only version, send $20.", 1},
-    {16, 110, "to order both versions, send $24.", 1},
-    {16, 130, "send your check or money order to:", 3},
-    {16, 140, kMakerAddress[0], 3},
-    {16, 150, kMakerAddress[1], 3},
-    {16, 160, kMakerAddress[2], 3},
-};
 
 const std::string kClosingLines = "\n\n\n\n\n Use the file ORDER.FRM to place your order\n\n\n\n";
 
@@ -234,10 +139,10 @@ TEST(TitleScreens, NoticesAndMenuShowTheirTextsInTurn) {
       "key space\nidle\nstate\ndump limits.bin\nkey space\nidle\nstate\ndump menu.bin\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   ASSERT_EQ(run.states.size(), 3u);
-  EXPECT_EQ(first_difference(run.dump("early.bin"), text_screen(kDemoNoticeFirst)), -1);
-  EXPECT_EQ(first_difference(run.dump("demo.bin"), text_screen(kDemoNotice)), -1);
-  EXPECT_EQ(first_difference(run.dump("limits.bin"), text_screen(kLimitsNotice)), -1);
-  EXPECT_EQ(first_difference(run.dump("menu.bin"), text_screen(kMenu)), -1);
+  EXPECT_EQ(first_difference(run.dump("early.bin"), expected_screen("demo-notice-first")), -1);
+  EXPECT_EQ(first_difference(run.dump("demo.bin"), expected_screen("demo-notice")), -1);
+  EXPECT_EQ(first_difference(run.dump("limits.bin"), expected_screen("limits-notice")), -1);
+  EXPECT_EQ(first_difference(run.dump("menu.bin"), expected_screen("main-menu")), -1);
   // Pauses: 120 + 120 + 30 frames, 240 + 180 + 30, then 30 on the menu.
   EXPECT_EQ(run.frame(0), 1801 + 270);
   EXPECT_EQ(run.frame(1), run.frame(0) + 1 + 450);
@@ -253,7 +158,7 @@ TEST(MainMenu, OtherKeysDoNothingAndFourLeavesWithoutSetup) {
   // The second state comes before the menu reads its key, the third never.
   ASSERT_EQ(run.states.size(), 3u);
   EXPECT_EQ(run.frame(1), run.frame(0) + 1);
-  EXPECT_EQ(first_difference(run.dump("menu.bin"), text_screen(kMenu)), -1);
+  EXPECT_EQ(first_difference(run.dump("menu.bin"), expected_screen("main-menu")), -1);
   // Key 4 ends the program at once: no frame passes, no setup screen, no file.
   const std::string& out = run.result.out;
   EXPECT_EQ(out.substr(out.find('\n', out.rfind("state ")) + 1), kClosingLines);
@@ -284,16 +189,16 @@ TEST(InformationScreens, ShowInTurnAndTheDisplayTestRunsOnTOrT) {
         "wait 62\nstate\ndump works.bin\nidle\nstate\ndump order.bin\nkey x\nwait 2\nstate\n");
     ASSERT_EQ(run.result.status, 0) << run.result.err;
     ASSERT_EQ(run.states.size(), 5u);
-    EXPECT_EQ(first_difference(run.dump("s1.bin"), text_screen(kEditions)), -1);
-    EXPECT_EQ(first_difference(run.dump("s2.bin"), text_screen(kFullVersion)), -1);
-    EXPECT_EQ(first_difference(run.dump("s3.bin"), text_screen(kEgaVersion)), -1);
+    EXPECT_EQ(first_difference(run.dump("s1.bin"), expected_screen("editions")), -1);
+    EXPECT_EQ(first_difference(run.dump("s2.bin"), expected_screen("full-version")), -1);
+    EXPECT_EQ(first_difference(run.dump("s3.bin"), expected_screen("ega-version")), -1);
     const int asked = run.frame(0);
     EXPECT_EQ(state_field(run.states[1], "mode"), "ega");  // the bars
     EXPECT_EQ(state_field(run.states[2], "mode"), "cga");
     EXPECT_EQ(state_field(run.states[2], "palette"), "menu");
-    EXPECT_EQ(first_difference(run.dump("works.bin"), text_screen({{120, 90, "it works", 3}})), -1);
+    EXPECT_EQ(first_difference(run.dump("works.bin"), expected_screen("it-works")), -1);
     EXPECT_EQ(run.frame(3), asked + 1 + 240);
-    EXPECT_EQ(first_difference(run.dump("order.bin"), text_screen(kOrdering)), -1);
+    EXPECT_EQ(first_difference(run.dump("order.bin"), expected_screen("ordering")), -1);
     EXPECT_EQ(run.frame(4), run.frame(3) + 2);  // any key goes on into the game
   }
 }
@@ -305,13 +210,13 @@ TEST(InformationScreens, EnterSkipsTheTestAndTwoShowsOrderingAlone) {
   ASSERT_EQ(skip.result.status, 0) << skip.result.err;
   ASSERT_EQ(skip.states.size(), 2u);
   EXPECT_EQ(skip.frame(1), skip.frame(0) + 1);
-  EXPECT_EQ(first_difference(skip.dump("order.bin"), text_screen(kOrdering)), -1);
+  EXPECT_EQ(first_difference(skip.dump("order.bin"), expected_screen("ordering")), -1);
 
   TitleRun order(title_to_menu_script() +
                  "key 2\nidle\nstate\ndump order.bin\nkey 4\nwait 2\nstate\n");
   ASSERT_EQ(order.result.status, 0) << order.result.err;
   ASSERT_EQ(order.states.size(), 2u);
-  EXPECT_EQ(first_difference(order.dump("order.bin"), text_screen(kOrdering)), -1);
+  EXPECT_EQ(first_difference(order.dump("order.bin"), expected_screen("ordering")), -1);
   // The menu is not shown again: 4 here goes on into the game like any key.
   EXPECT_EQ(order.frame(1), order.frame(0) + 2);
 }

@@ -20,7 +20,7 @@ logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 
 names=()
-declare -A needs alone
+declare -A needs=() alone=()
 for step in "$ROOT"/scripts/test-steps/*.sh; do
   name="$(basename "$step" .sh)"
   names+=("$name")
@@ -28,7 +28,7 @@ for step in "$ROOT"/scripts/test-steps/*.sh; do
   alone[$name]="$(grep -c '^# alone$' "$step" || true)"
 done
 
-declare -A done_steps running_steps started
+declare -A done_steps=() running_steps=() started=()
 pending=("${names[@]}")
 failed=()
 summary=()
@@ -92,7 +92,7 @@ while [ ${#running_steps[@]} -gt 0 ]; do
 done
 
 printf '%s\n' "${summary[@]}"
-printf '%-28s %5d s (%d cores, up to %d steps at once)\n' "whole command" $((SECONDS - whole)) \
+printf '%-28s %5d s (%d cores, steps at once: %d)\n' "whole command" $((SECONDS - whole)) \
   "$cores" "$slots"
 if [ ${#failed[@]} -gt 0 ] || [ ${#pending[@]} -gt 0 ]; then
   echo "== failed: ${failed[*]}; not run: ${pending[*]}"

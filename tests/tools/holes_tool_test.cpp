@@ -167,7 +167,10 @@ TEST_F(Check, WarnsOnTeeAndPinGroundAndLongLines) {
   const std::string pond = "p 100 -50 200 -50 1\np 200 50\ne 100 50\n";
   // Line feeds are stored plain, so taking one out of a scrambled file joins
   // two lines into one the game reads in two parts.
-  const std::string long_comment = ";" + std::string(78, 'x') + "\n;" + std::string(20, 'x') + "\n";
+  // (Appended, not concatenated: GCC 12 at -O3 warns of the concatenation's
+  // memcpy, a false -Wrestrict.)
+  std::string long_comment = ";";
+  long_comment.append(78, 'x').append("\n;").append(20, 'x').append("\n");
   struct Case {
     std::string text, warning, counts;
   };

@@ -92,10 +92,11 @@ add_custom_target(site ALL
 
 # divotcraft-replay as WebAssembly under Node, on the real file system, for
 # the check that both builds play a round to the same files and state.
-file(GLOB WEB_REPLAY_SOURCES CONFIGURE_DEPENDS
-  tools/replay/*.cpp src/replay/*.cpp src/replay/headless/*.cpp src/platform/headless/*.cpp ${WEB_DIR}/replay/*.cpp)
+file(GLOB WEB_REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp src/replay/*.cpp
+  src/replay/headless/*.cpp src/cli/*.cpp src/platform/headless/*.cpp ${WEB_DIR}/replay/*.cpp)
 add_executable(divotcraft-replay ${WEB_REPLAY_SOURCES})
 target_link_libraries(divotcraft-replay PRIVATE divotcraft_game)
+target_compile_definitions(divotcraft-replay PRIVATE DIVOTCRAFT_VERSION="${PROJECT_VERSION}")
 target_link_options(divotcraft-replay PRIVATE -sNODERAWFS -sENVIRONMENT=node -sEXIT_RUNTIME)
 
 # The game's file readers alone, for the page's check of imported files (its

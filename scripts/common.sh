@@ -7,7 +7,10 @@ BUILD="${DIVOTCRAFT_BUILD:-$ROOT/build}"
 # shares the cores out among steps running side by side.
 JOBS="${DIVOTCRAFT_JOBS:-$(nproc)}"
 export CMAKE_BUILD_PARALLEL_LEVEL="$JOBS"
-PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+# What building and playing the game needs (play.sh installs only these);
+# the test command needs the rest too.
+GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev)
+PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-apps)
 
 install_packages() {
@@ -27,15 +30,25 @@ install_packages() {
   fi
 }
 
-# build_in DIR [CMAKE_ARGS...]: configure (RelWithDebInfo unless the arguments
-# say otherwise) and build everything in DIR.
+# build_in DIR [CMAKE_ARGS...]: configure (RelWithDebInfo, with the tests,
+# unless the arguments say otherwise) and build everything in DIR.
 build_in() {
   local dir="$1"
   shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIVOTCRAFT_TESTS=ON "$@" >/dev/null
   cmake --build "$dir"
 }
 
 build_all() {
   build_in "$BUILD"
+}
+
+# The game and the course it stages, nothing else: what play.sh needs. A
+# build directory made here leaves the tests out (they need packages a
+# player has no use for); one already configured is kept as it is.
+build_game() {
+  local tests=()
+  [ -f "$BUILD/CMakeCache.txt" ] || tests=(-DDIVOTCRAFT_TESTS=OFF)
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}" >/dev/null
+  cmake --build "$BUILD" --target divotcraft courses
 }

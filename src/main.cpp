@@ -4,8 +4,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "desktop/play_dir.h"
 #include "desktop/recording_target.h"
 #include "desktop/scratch_copy.h"
+#include "desktop/settings.h"
+#include "desktop/xdg_dirs.h"
 #include "game/round.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
@@ -27,9 +31,10 @@ namespace {
 
 constexpr const char* kProgram = "divotcraft";
 constexpr const char* kDemoScript = "demo.txt";
+constexpr std::streamsize kMaxScriptBytes = 64 << 20;
 
 int bad_usage(const std::string& error) {
-  std::cerr << kProgram << ": " << error << '\n' << usage_text(kProgram);
+  std::cerr << kProgram << ": " << error << '\n' << help_text(game_manual());
   return 2;
 }
 
@@ -41,6 +46,7 @@ int fail(const std::string& error) {
 int play(Edition edition) {
   reset_all_state();
   set_edition(edition);
+  report_failed_holes(kProgram);
   int status = 0;
   try {
     run_game();
@@ -65,54 +71,127 @@ void end_on_hang_up() {
   std::signal(SIGHUP, end_as_terminated);
 }
 
+// Why a recording could not be written there, found before the window opens.
+std::string recording_problem(const fs::path& recording) {
+  const fs::path dir = recording.parent_path();
+  std::error_code error;
+  if (!fs::is_directory(dir, error)) return "the directory " + dir.string() + " does not exist";
+  if (::access(dir.c_str(), W_OK | X_OK) != 0)
+    return "the directory " + dir.string() + " is not writable";
+  if (fs::is_directory(recording, error)) return recording.string() + " is a directory";
+  return "";
+}
+
 int play_recorded(SdlPlatform& platform, const fs::path& path, Edition edition) {
   // The recording names the edition it is made in.
   set_edition(edition);
-  if (!start_recording(path.string(), recording_header(kProgram, DIVOTCRAFT_VERSION)))
+  if (!start_recording(path.string(), recording_header(kProgram, program_version())))
     return fail("cannot write the recording " + path.string());
   platform.set_key_observer(record_key);
   return play(edition);
 }
 
+// The whole script, read before the window opens.
+std::optional<std::string> read_script(const fs::path& path, std::string& problem) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) {
+    problem = path.string() + " is a directory";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    problem = "cannot read " + path.string();
+    return std::nullopt;
+  }
+  if (text.tellp() > kMaxScriptBytes) {
+    problem = path.string() + " is too large for a replay script";
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+struct Settings {
+  fs::path path;
+  LoadedSettings loaded;
+};
+
+Settings load_settings() {
+  Settings settings{settings_path(), {}};
+  if (settings.path.empty()) return settings;
+  settings.loaded = read_settings(read_host_file(settings.path.string()).value_or(""));
+  return settings;
+}
+
+// What the player chose, and the window as it closed, are the next defaults.
+void save_settings(const Settings& settings, CommandLine line, const WindowState& window) {
+  if (settings.path.empty()) return;
+  line.backend.fullscreen = window.fullscreen;
+  line.backend.width = window.width;
+  line.backend.height = window.height;
+  const std::string text = updated_settings(settings.loaded.text, line);
+  if (text == settings.loaded.text) return;
+  if (!write_settings(settings.path, text))
+    std::cerr << kProgram << ": the settings could not be saved in " << settings.path.string()
+              << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  ParsedCommandLine parsed = parse_command_line({argv + 1, argv + argc});
+  const Settings settings = load_settings();
+  ParsedCommandLine parsed = parse_command_line({argv + 1, argv + argc}, settings.loaded.line);
   if (!parsed.error.empty()) return bad_usage(parsed.error);
   CommandLine& line = parsed.line;
-  if (line.help) {
-    std::cout << usage_text(kProgram);
+  if (line.help || line.version) {
+    answer_help_or_version(game_manual(), line.help ? kHelpOption.name : kVersionOption.name);
     return 0;
   }
-  if (line.version) {
-    std::cout << kProgram << ' ' << DIVOTCRAFT_VERSION << '\n';
-    return 0;
+  for (const std::string& problem : settings.loaded.problems) {
+    std::cerr << kProgram << ": " << settings.path.string() << " " << problem << " (ignored)\n";
   }
 
-  // Files named on the command line are named from where the game started.
+  // Everything the command line names is checked before a window opens.
+  // Files named on it are named from where the game started.
   const fs::path start = fs::current_path();
-  line.backend.screenshot_dir = start.string();
+  const fs::path pictures = user_pictures_dir();
+  line.backend.screenshot_dir = (pictures.empty() ? start : pictures).string();
+  line.backend.app_id = DIVOTCRAFT_APP_ID;
   const std::optional<fs::path> share = find_share_dir(program_path(argv[0]));
-  std::string script = line.replay.empty() ? "" : (start / line.replay).string();
+  fs::path script_path = line.replay.empty() ? fs::path() : start / line.replay;
   if (line.demo) {
     if (!share) return fail("no demo round beside the program");
-    script = (*share / kDemoScript).string();
+    script_path = *share / kDemoScript;
   }
-  if (!script.empty() && !open_replay_script(script)) return fail("cannot read " + script);
+  std::optional<std::string> script;
+  if (!script_path.empty()) {
+    std::string problem;
+    script = read_script(script_path, problem);
+    if (!script) return fail(problem);
+    if (const auto error = check_replay_script(*script)) {
+      std::cerr << kProgram << ": " << script_path.string() << ": " << *error << '\n';
+      return 2;
+    }
+  }
   if (!line.backend.pacing_log.empty())
     line.backend.pacing_log = (start / line.backend.pacing_log).string();
+  const fs::path recording = start / line.record;
+  if (!line.record.empty()) {
+    const std::string problem = recording_problem(recording);
+    if (!problem.empty()) return fail("cannot record into " + recording.string() + ": " + problem);
+  }
 
   end_on_hang_up();
   const PlayDir dir = choose_play_dir(line.dir, start);
   const std::string problem = prepare_play_dir(dir, share);
   if (!problem.empty()) return fail(problem);
   std::optional<ScratchCopy> scratch;
-  if (!script.empty()) {
+  if (script) {
     scratch.emplace(dir.path);
     if (scratch->path().empty()) return fail(scratch->error());
   }
   const fs::path play_in = scratch ? scratch->path() : dir.path;
-  const fs::path recording = start / line.record;
   if (!line.record.empty()) {
     const std::string refused = recording_target_problem(recording, play_in);
     if (!refused.empty()) return fail(refused);
@@ -123,7 +202,15 @@ int main(int argc, char** argv) {
   if (!platform.ready()) return 1;
   const std::vector<uint32_t> icon = draw_logo_icon();
   platform.set_icon(icon.data(), kIconSize, kIconSize);
-  if (!script.empty()) return drive_replay(UINT64_MAX, kProgram, ScriptWrites::None);
-  if (!line.record.empty()) return play_recorded(platform, recording, line.edition);
-  return play(line.edition);
+  int status = 0;
+  if (script) {
+    open_replay_text(*script);
+    status = drive_replay(UINT64_MAX, kProgram, ScriptWrites::None);
+  } else if (!line.record.empty()) {
+    status = play_recorded(platform, recording, line.edition);
+  } else {
+    status = play(line.edition);
+  }
+  save_settings(settings, line, platform.window_state());
+  return status;
 }

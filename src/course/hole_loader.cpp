@@ -13,6 +13,8 @@
 
 namespace {
 
+HoleFailureObserver failure_observer = nullptr;
+
 // The notice shown while a hole file is looked for.
 constexpr int16_t kBandFirstRow = 36, kBandLastRow = 57;
 constexpr int16_t kPanelFirstRow = 40, kPanelLastRow = 53;
@@ -326,12 +328,13 @@ bool load_hole(const char* name) {
   show_notice(file);
   auto bytes = read_text_file(course_directory_name(file));
   if (!bytes) bytes = read_text_file(file);
-  if (!bytes) {
-    fail(0, "the file cannot be opened");
-    return false;
-  }
-  return read_hole(*bytes);
+  if (!bytes) fail(0, "the file cannot be opened");
+  const bool loaded = bytes && read_hole(*bytes);
+  if (!loaded && failure_observer) failure_observer(file, load.report);
+  return loaded;
 }
+
+void set_hole_failure_observer(HoleFailureObserver observer) { failure_observer = observer; }
 
 bool load_hole_text(std::string_view bytes) {
   begin_load();

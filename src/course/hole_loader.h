@@ -40,3 +40,8 @@ struct HoleLoadReport {
 };
 
 const HoleLoadReport& last_hole_load();
+
+// Told of each hole file load_hole could not load (the game plays on without
+// it); null tells nobody.
+using HoleFailureObserver = void (*)(std::string_view file, const HoleLoadReport& report);
+void set_hole_failure_observer(HoleFailureObserver observer);

@@ -1,5 +1,8 @@
 #include "desktop/icon.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/platform.h"
 #include "platform/screen_image.h"
 #include "platform/spans.h"
@@ -41,4 +44,57 @@ std::vector<uint32_t> draw_logo_icon() {
     top += kWordRows + kGap;
   }
   return icon;
+}
+
+namespace {
+
+std::vector<uint32_t> framed(const std::vector<uint32_t>& icon, int size) {
+  const int factor = size / kIconSize;
+  const int margin = (size - factor * kIconSize) / 2;
+  std::vector<uint32_t> out(static_cast<size_t>(size) * size, icon[0]);
+  for (int y = 0; y < kIconSize * factor; ++y) {
+    for (int x = 0; x < kIconSize * factor; ++x) {
+      out[static_cast<size_t>(margin + y) * size + margin + x] =
+          icon[(y / factor) * kIconSize + x / factor];
+    }
+  }
+  return out;
+}
+
+std::vector<uint32_t> averaged(const std::vector<uint32_t>& icon, int size) {
+  constexpr int kChannels = 4;
+  std::vector<uint32_t> out(static_cast<size_t>(size) * size);
+  const double step = static_cast<double>(kIconSize) / size;  // logo pixels per pixel
+  // Each of the logo's pixels under [from, from + step) along one axis, and how much of it.
+  const auto cover = [&](int at, auto visit) {
+    const double from = at * step;
+    const double to = from + step;
+    for (int i = static_cast<int>(from); i < kIconSize && i < to; ++i) {
+      visit(i, std::min<double>(i + 1, to) - std::max<double>(i, from));
+    }
+  };
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      std::array<double, kChannels> sum{};
+      cover(y, [&](int row, double wy) {
+        cover(x, [&](int column, double wx) {
+          const uint32_t pixel = icon[static_cast<size_t>(row) * kIconSize + column];
+          for (int c = 0; c < kChannels; ++c) sum[c] += wx * wy * ((pixel >> (8 * c)) & 0xFF);
+        });
+      });
+      uint32_t pixel = 0;
+      for (int c = 0; c < kChannels; ++c) {
+        const double value = sum[c] / (step * step);
+        pixel |= static_cast<uint32_t>(std::clamp(value + 0.5, 0.0, 255.0)) << (8 * c);
+      }
+      out[static_cast<size_t>(y) * size + x] = pixel;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<uint32_t> icon_at_size(const std::vector<uint32_t>& icon, int size) {
+  return size >= kIconSize ? framed(icon, size) : averaged(icon, size);
 }

@@ -1,5 +1,7 @@
 #include "desktop/play_dir.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
@@ -8,11 +10,14 @@
 #include "desktop/course_copy.h"
 #include "platform/files.h"
 
+#include "desktop/xdg_dirs.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kCourseDir = "POMPANO";
+constexpr const char* kHomeVariable = "DIVOTCRAFT_HOME";
 
 // A shipped course file in the play directory is the shipped one: a copy that
 // differs, older or newer, is replaced (a player's own course has a name of
@@ -50,16 +55,10 @@ std::optional<fs::path> find_share_dir(const fs::path& program) {
   return std::nullopt;
 }
 
-fs::path user_data_dir() {
-  const char* data_home = std::getenv("XDG_DATA_HOME");
-  if (data_home && fs::path(data_home).is_absolute()) return fs::path(data_home) / "divotcraft";
-  const char* home = std::getenv("HOME");
-  if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local/share/divotcraft";
-  return {};
-}
-
 PlayDir choose_play_dir(const std::string& dir_option, const fs::path& current) {
-  if (!dir_option.empty()) return {fs::absolute(dir_option), true};
+  if (!dir_option.empty()) return {fs::absolute(current / dir_option), true};
+  const char* home = std::getenv(kHomeVariable);
+  if (home && *home) return {fs::absolute(current / home), true};
   std::error_code error;
   if (fs::is_directory(current / kCourseDir, error)) return {current, false};
   return {user_data_dir(), true};
@@ -67,15 +66,28 @@ PlayDir choose_play_dir(const std::string& dir_option, const fs::path& current) 
 
 std::string prepare_play_dir(const PlayDir& dir, const std::optional<fs::path>& share) {
   if (dir.path.empty()) return "no home directory to play in (set HOME or use --dir)";
+  const std::string named = "the play directory " + dir.path.string();
+  std::error_code error;
+  const fs::file_status status = fs::status(dir.path, error);
+  if (fs::exists(status)) {
+    if (fs::is_fifo(status)) return named + " is a FIFO, not a directory";
+    if (!fs::is_directory(status)) return named + " is not a directory";
+  } else if (!fs::create_directories(dir.path, error) && error) {
+    return "cannot make " + named + ": " + error.message();
+  }
+  if (::access(dir.path.c_str(), W_OK | X_OK) != 0) {
+    // Nothing can be copied in, but a course already there plays (read-only).
+    if (fs::is_directory(dir.path / kCourseDir, error)) return "";
+    return named + " is not writable";
+  }
   try {
-    fs::create_directories(dir.path);
     if (!dir.stage || !share) return "";
     for (const fs::directory_entry& course : fs::directory_iterator(*share)) {
       if (!course.is_directory()) continue;
       stage_course(course.path(), dir.path / course.path().filename());
     }
-  } catch (const fs::filesystem_error& error) {
-    return error.what();
+  } catch (const fs::filesystem_error& failure) {
+    return "cannot copy the course into " + named + ": " + failure.code().message();
   }
   return "";
 }

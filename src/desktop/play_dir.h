@@ -13,21 +13,18 @@ std::filesystem::path program_path(const char* argv0);
 // installed, the build tree's courses/ when run from there.
 std::optional<std::filesystem::path> find_share_dir(const std::filesystem::path& program);
 
-// $XDG_DATA_HOME/divotcraft, or ~/.local/share/divotcraft; empty when neither
-// variable gives an absolute path.
-std::filesystem::path user_data_dir();
-
 struct PlayDir {
   std::filesystem::path path;
   bool stage = false;  // copy the course files in from the share directory
 };
 
-// --dir when given; else the current directory if it holds POMPANO/; else the
-// per-user directory.
+// --dir when given; else $DIVOTCRAFT_HOME when set; else the current
+// directory if it holds POMPANO/; else the per-user directory.
 PlayDir choose_play_dir(const std::string& dir_option, const std::filesystem::path& current);
 
 // Creates the directory and copies every course directory of share into it,
 // file by file, where the copy is missing or differs from the shipped file;
-// safe when several games start at once. Empty on success, else what went
-// wrong.
+// safe when several games start at once. A directory that cannot be written
+// but already holds the course is used as it is. Empty on success, else what
+// went wrong, in plain words.
 std::string prepare_play_dir(const PlayDir& dir, const std::optional<std::filesystem::path>& share);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "course/hole_loader.h"
 #include "game/round.h"
 #include "platform/platform.h"
 #include "platform/png/png_writer.h"
@@ -48,15 +49,18 @@ constexpr KeyName kKeyNames[] = {
 
 struct Runner {
   std::istream* script = nullptr;
-  std::unique_ptr<std::ifstream> script_file;
+  std::unique_ptr<std::istream> script_file;
   int line_number = 0;
+  int commands = 0;
   bool game_started = false;
   bool edition_chosen = false;
   ScriptWrites writes = ScriptWrites::InDirectory;
   std::string who;
+  bool checking = false;  // only read the commands: nothing reaches the game or a file
 };
 
 Runner runner;
+std::string failed_hole_reporter;  // who says that a hole file did not load
 
 // Digits only: no sign, blank or trailing text slips through as a number.
 std::optional<uint64_t> parse_number(std::string_view digits, int base) {
@@ -172,7 +176,7 @@ void put_file(std::istringstream& words) {
   const auto bytes = decode_base64(encoded);
   if (!bytes) fail("file " + name + " is not base64");
   if (bytes->size() > kMaxFileBytes) fail("file " + name + " is too large");
-  if (!write_text_file(name, *bytes)) fail("cannot write " + name);
+  if (!runner.checking && !write_text_file(name, *bytes)) fail("cannot write " + name);
 }
 
 // Every recording starts with these for the files it found missing, so a
@@ -180,6 +184,7 @@ void put_file(std::istringstream& words) {
 // removed, as only such a file would the game ever write over.
 void remove_file(std::istringstream& words) {
   const std::string name = game_file_argument(words);
+  if (runner.checking) return;
   struct stat info;
   if (::lstat(name.c_str(), &info) != 0) {
     if (errno == ENOENT) return;
@@ -200,13 +205,17 @@ Next run_wait(std::istringstream& words) {
   const auto n = parse_number(count, 10);
   if (!n || words >> extra) fail("wait needs a count");
   if (*n == 0) return Next::Command;
-  script_wait_frames(*n);
+  if (!runner.checking) script_wait_frames(*n);
   return Next::RunGame;
 }
 
 Next run_idle(std::istringstream&) {
-  script_wait_idle();
+  if (!runner.checking) script_wait_idle();
   return Next::RunGame;
+}
+
+void give_key(uint8_t code) {
+  if (!runner.checking) push_key(code);
 }
 
 Next run_key(std::istringstream& words) {
@@ -214,7 +223,7 @@ Next run_key(std::istringstream& words) {
   while (words >> token) {
     const auto code = parse_key(token);
     if (!code) fail("bad key '" + printable(token) + "'");
-    push_key(*code);
+    give_key(*code);
   }
   return Next::Command;
 }
@@ -224,12 +233,13 @@ Next run_type(std::istringstream& words) {
   for (char c : text) {
     if (static_cast<uint8_t>(c) == kNoKeyCode) fail("type: the byte 0xff is no key");
   }
-  for (char c : text) push_key(static_cast<uint8_t>(c));
+  for (char c : text) give_key(static_cast<uint8_t>(c));
   return Next::Command;
 }
 
 Next run_shot(std::istringstream& words) {
   const std::string path = file_argument(words);
+  if (runner.checking) return Next::Command;
   if (runner.writes == ScriptWrites::None) {
     skip_write("shot");
   } else {
@@ -240,6 +250,7 @@ Next run_shot(std::istringstream& words) {
 
 Next run_dump(std::istringstream& words) {
   const std::string path = file_argument(words);
+  if (runner.checking) return Next::Command;
   if (runner.writes == ScriptWrites::None) {
     skip_write("dump");
   } else {
@@ -250,7 +261,7 @@ Next run_dump(std::istringstream& words) {
 }
 
 Next run_state(std::istringstream&) {
-  std::cout << state_line() << '\n' << std::flush;
+  if (!runner.checking) std::cout << state_line() << '\n' << std::flush;
   return Next::Command;
 }
 
@@ -272,7 +283,7 @@ Next run_edition(std::istringstream& words) {
   words >> name;
   const auto edition = edition_named(name);
   if (!edition || words >> extra) fail("edition is limited or full");
-  set_edition(*edition);
+  if (!runner.checking) set_edition(*edition);
   runner.edition_chosen = true;
   return Next::Command;
 }
@@ -298,20 +309,29 @@ Next run_command(const std::string& line) {
   fail("unknown command '" + printable(name) + "'");
 }
 
-// Reads and runs commands until one needs the game to run. When the script is
-// used up the run ends there, as if the window were closed; a script used up
-// before the game starts ends it at its first step.
-void advance() {
+// Reads and runs the script's next command; nothing when it is used up.
+std::optional<Next> step_script() {
   std::string line;
   while (next_line(line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
-    if (run_command(line.substr(start)) == Next::RunGame) return;
+    ++runner.commands;
+    return run_command(line.substr(start));
   }
   if (runner.script->bad()) {
     ++runner.line_number;
     fail("cannot read the script");
+  }
+  return std::nullopt;
+}
+
+// Reads and runs commands until one needs the game to run. When the script is
+// used up the run ends there, as if the window were closed; a script used up
+// before the game starts ends it at its first step.
+void advance() {
+  while (const std::optional<Next> next = step_script()) {
+    if (*next == Next::RunGame) return;
   }
   if (runner.game_started) throw ProgramEnd{0};
   script_end_at_next_step();
@@ -345,6 +365,30 @@ std::string key_token(uint8_t code) {
   return number;
 }
 
+std::optional<std::string> check_replay_script(const std::string& text) {
+  runner = Runner{};
+  runner.checking = true;
+  std::istringstream script(text);
+  runner.script = &script;
+  std::optional<std::string> error;
+  try {
+    while (const std::optional<Next> next = step_script()) {
+      if (*next == Next::RunGame) runner.game_started = true;
+    }
+    if (runner.commands == 0) error = "the script is empty";
+  } catch (const ScriptError& failure) {
+    error = failure.message;
+  }
+  runner = Runner{};
+  return error;
+}
+
+void open_replay_text(const std::string& text) {
+  runner = Runner{};
+  runner.script_file = std::make_unique<std::istringstream>(text);
+  runner.script = runner.script_file.get();
+}
+
 bool open_replay_script(const std::string& path) {
   runner = Runner{};
   if (path == "-") {
@@ -356,10 +400,20 @@ bool open_replay_script(const std::string& path) {
   return static_cast<bool>(*runner.script_file);
 }
 
+void report_failed_holes(const std::string& who) {
+  failed_hole_reporter = who;
+  set_hole_failure_observer([](std::string_view file, const HoleLoadReport& report) {
+    std::cerr << failed_hole_reporter << ": the hole file " << printable(file) << " did not load (";
+    if (report.fault_line > 0) std::cerr << "line " << report.fault_line << ": ";
+    std::cerr << (report.fault ? report.fault : "damaged") << "); the game plays on without it\n";
+  });
+}
+
 int drive_replay(uint64_t max_frames, const std::string& who, ScriptWrites writes) {
   runner.writes = writes;
   runner.who = who;
   reset_all_state();
+  report_failed_holes(who);
   const ScriptDriver driver{advance, max_frames};
   install_script_driver(&driver);
   int status = 0;

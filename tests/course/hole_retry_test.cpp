@@ -61,7 +61,16 @@ TEST(HoleRetry, WithNoHoleFilesTheGameWaitsAndCloses) {
   EXPECT_EQ(state_field(lines[failed], "current_hole_file"), "POMPANO.18");
   EXPECT_EQ(state_field(lines[failed], "current_hole"), "0");
   const long wait_began = std::stol(state_field(lines[failed], "frame")) - 1;
-  EXPECT_EQ(result.err, "replay: game exited at frame " + std::to_string(wait_began + 120) + "\n");
+  // Each file that did not load is named on standard error as the game goes on.
+  std::string failures =
+      "replay: the hole file POMPANO.1 did not load (no valid b line (tee)); the game plays on "
+      "without it\n";
+  for (int hole = 2; hole <= 18; ++hole) {
+    failures += "replay: the hole file POMPANO." + std::to_string(hole) +
+                " did not load (the file cannot be opened); the game plays on without it\n";
+  }
+  EXPECT_EQ(result.err,
+            failures + "replay: game exited at frame " + std::to_string(wait_began + 120) + "\n");
   const size_t last_state = result.out.rfind("state ");
   EXPECT_EQ(result.out.substr(result.out.find('\n', last_state) + 1), kClosingLines);
 

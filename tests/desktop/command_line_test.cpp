@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 TEST(CommandLine, NoArgumentsPlayWithTheDefaults) {
@@ -62,6 +65,7 @@ TEST(CommandLine, TheEditionIsLimitedUnlessFullIsAsked) {
 }
 
 TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
+  const std::string kWindowError = "--window needs WIDTHxHEIGHT, from 320x240 to 16384x16384";
   const struct {
     std::vector<std::string> args;
     std::string error;
@@ -71,13 +75,14 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
       {{"game.txt"}, "unexpected argument 'game.txt'"},
       {{"--window"}, "--window needs WIDTHxHEIGHT"},
       {{"--dir="}, "--dir needs DIR"},
-      {{"--mute=yes"}, "--mute takes no value"},
-      {{"--window", "319x240"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
-      {{"--window", "640x239"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
-      {{"--window", "640"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
-      {{"--window", "640x480x2"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
-      {{"--window", "+640x480"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
-      {{"--window", "99999999999x480"}, "--window needs WIDTHxHEIGHT, at least 320x240"},
+      {{"--demo=yes"}, "--demo takes no value"},
+      {{"--mute=loud"}, "--mute takes yes or no"},
+      {{"--window", "319x240"}, kWindowError},
+      {{"--window", "640x239"}, kWindowError},
+      {{"--window", "640"}, kWindowError},
+      {{"--window", "640x480x2"}, kWindowError},
+      {{"--window", "+640x480"}, kWindowError},
+      {{"--window", "99999999999x480"}, kWindowError},
       {{"--scale", "blurry"}, "--scale is smooth or sharp"},
       {{"--volume", "101"}, "--volume is a number from 0 to 100"},
       {{"--volume", "-1"}, "--volume is a number from 0 to 100"},
@@ -94,18 +99,27 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
 }
 
 TEST(CommandLine, UsageListsEveryOptionOnALineOfItsOwn) {
-  const std::string usage = usage_text("divotcraft");
+  const std::string usage = help_text(game_manual());
   EXPECT_EQ(usage.rfind("usage: divotcraft [OPTION]...\n", 0), 0u);
   for (const char* option :
-       {"\n  --help ", "\n  --version ", "\n  --fullscreen ", "\n  --window WIDTHxHEIGHT ",
-        "\n  --scale smooth|sharp ", "\n  --mute ", "\n  --volume 0-100 ", "\n  --dir DIR ",
-        "\n  --pacing-log FILE "}) {
+       {"\n  -h, --help ", "\n  -V, --version ", "\n  --fullscreen[=yes|no] ",
+        "\n  --window WIDTHxHEIGHT ", "\n  --scale smooth|sharp ", "\n  --mute[=yes|no] ",
+        "\n  --volume 0-100 ", "\n  --dir DIR ", "\n  --pacing-log FILE "}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   size_t start = 0;
   for (size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
     EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
   }
+}
+
+// The playing guide's table of options is the one --help prints.
+TEST(CommandLine, ThePlayingGuidesOptionTableIsTheProgramsOwn) {
+  std::ifstream guide(DIVOTCRAFT_SOURCE_DIR "/docs/playing.md");
+  std::ostringstream text;
+  text << guide.rdbuf();
+  EXPECT_NE(text.str().find("\n\n" + markdown_options(game_manual()) + "\n"), std::string::npos)
+      << markdown_options(game_manual());
 }
 
 }  // namespace

@@ -1,41 +1,19 @@
 // Where the game plays, and the course files staged there from the share
 // directory without touching the player's own files.
 #include "desktop/play_dir.h"
+#include "desktop/xdg_dirs.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
+#include "support/ordinary_user.h"
 #include "support/replay_run.h"
+#include "support/scoped_env.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(PlayDir, TheDirOptionWinsThenAHereWithTheCourseThenTheUsersOwn) {
   ScratchDir here;
@@ -46,6 +24,13 @@ TEST(PlayDir, TheDirOptionWinsThenAHereWithTheCourseThenTheUsersOwn) {
   const PlayDir user = choose_play_dir("", here.path());
   EXPECT_EQ(user.path, fs::path("/data/home/divotcraft"));
   EXPECT_TRUE(user.stage);
+
+  // DIVOTCRAFT_HOME stands for --dir when that is not given, named from here.
+  {
+    const ScopedEnv home("DIVOTCRAFT_HOME", "golf");
+    EXPECT_EQ(choose_play_dir("", here.path()).path, here / "golf");
+    EXPECT_EQ(choose_play_dir("/golf", here.path()).path, fs::path("/golf"));
+  }
 
   fs::create_directory(here / "POMPANO");
   const PlayDir current = choose_play_dir("", here.path());
@@ -142,7 +127,35 @@ TEST(StagingAtOnce, EightGamesStartingTogetherIntoAFreshDirectoryAllStart) {
 
 TEST_F(Staging, APlayDirectoryThatCannotBeMadeIsReportedNotPlayedIn) {
   play_.write("divotcraft", "a file in the way");
-  EXPECT_NE(stage(), "");
+  EXPECT_EQ(stage(),
+            "the play directory " + (play_ / "divotcraft").string() + " is not a directory");
+  EXPECT_EQ(prepare_play_dir({play_ / "divotcraft/below", true}, share_.path()),
+            "cannot make the play directory " + (play_ / "divotcraft/below").string() +
+                ": Not a directory");
+}
+
+// A directory the player may not write plays when it already holds the
+// course, and is refused in plain words when it does not.
+TEST_F(Staging, AReadOnlyDirectoryPlaysTheCourseItHolds) {
+  ASSERT_EQ(stage(), "");
+  fs::create_directory(play_ / "empty");
+  hand_to_ordinary_user(play_);
+  fs::permissions(play_ / "divotcraft", fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(play_ / "empty", fs::perms::owner_write, fs::perm_options::remove);
+  const fs::path share = share_.path();
+  const fs::path staged = play_ / "divotcraft";
+  const fs::path empty = play_ / "empty";
+  EXPECT_EQ(run_as_ordinary_user([&] {
+              return prepare_play_dir({staged, true}, share) == "" ? 0 : 1;
+            }),
+            0);
+  EXPECT_EQ(run_as_ordinary_user([&] {
+              return prepare_play_dir({empty, true}, share) ==
+                             "the play directory " + empty.string() + " is not writable"
+                         ? 0
+                         : 1;
+            }),
+            0);
 }
 
 TEST_F(Staging, WithoutStagingOnlyTheDirectoryIsMade) {

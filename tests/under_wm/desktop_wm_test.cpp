@@ -47,8 +47,11 @@ TEST(CommandLine, HelpListsTheOptionsAndABadOptionSaysWhyWithStatusTwo) {
   for (const char* option :
        {"--version", "--fullscreen", "--window", "--scale", "--mute", "--volume", "--dir",
         "--record", "--replay", "--replay-speed", "--demo"}) {
-    EXPECT_NE(help.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    EXPECT_NE(help.out.find(std::string(" ") + option), std::string::npos) << option;
   }
+  EXPECT_EQ(run_command({DIVOTCRAFT_GAME, "-h"}).out, help.out);
+  EXPECT_EQ(run_command({DIVOTCRAFT_GAME, "-V"}).out,
+            std::string("divotcraft ") + DIVOTCRAFT_VERSION + "\n");
 
   const ReplayResult version = run_command({DIVOTCRAFT_GAME, "--version"});
   EXPECT_EQ(version.status, 0);
@@ -163,12 +166,21 @@ TEST(Recording, ARoundRecordedInTheWindowReplaysHeadlessToTheSameFilesAndScreen)
   std::this_thread::sleep_for(8s);  // the shot flies and rolls
   xdotool("key Escape");            // abandon: the board of the earlier round
   std::this_thread::sleep_for(2s);
-  fs::remove(here / "divotcraft-0001.png");
+  // Screenshots go to the pictures folder; where is said once.
+  const std::string shots = (here / "Pictures/divotcraft/").string();
+  fs::remove_all(shots);
+  xdotool("key F12");
+  std::this_thread::sleep_for(1s);
   xdotool("key F12");
   std::this_thread::sleep_for(1s);
   xdotool("key alt+F4");
   ASSERT_EQ(game.wait_exit(10s), 0) << game.err();
-  ASSERT_TRUE(here.exists("divotcraft-0001.png"));
+  ASSERT_TRUE(fs::exists(shots + "divotcraft-0001.png"));
+  ASSERT_TRUE(fs::exists(shots + "divotcraft-0002.png"));
+  EXPECT_EQ(game.out().find("divotcraft: screenshot saved as " + shots + "divotcraft-0001.png\n"),
+            0u)
+      << game.out();
+  EXPECT_EQ(game.out().find("divotcraft-0002.png"), std::string::npos) << game.out();
   const std::string script = here.read("round.txt");
   EXPECT_EQ(script.rfind(std::string("# divotcraft ") + DIVOTCRAFT_VERSION + " recording", 0), 0u)
       << script.substr(0, 80);
@@ -187,7 +199,7 @@ TEST(Recording, ARoundRecordedInTheWindowReplaysHeadlessToTheSameFilesAndScreen)
     EXPECT_EQ(again.read(name), play.read(name)) << name;
   }
   EXPECT_NE(play.read("SETUP.LK"), "golfer 4\n") << "the round went through the setup";
-  EXPECT_EQ(again.read("last.png"), here.read("divotcraft-0001.png"));
+  EXPECT_EQ(again.read("last.png"), here.read("Pictures/divotcraft/divotcraft-0001.png"));
 }
 
 // --edition full: arrow keys hurry the opening to the title, well inside the

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kScreenshot = "divotcraft-0001.png";
+constexpr const char* kScreenshotDir = "Pictures/divotcraft";  // under the HOME it is given
 
 std::string slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -44,11 +45,14 @@ WindowProgram::WindowProgram(const fs::path& dir, const std::vector<std::string>
     : dir_(dir) {
   pid_ = ::fork();
   if (pid_ != 0) return;
-  ::chdir(dir.c_str());
+  if (::chdir(dir.c_str()) != 0) ::_exit(127);
   const int out = ::open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   ::dup2(out, STDOUT_FILENO);
   ::dup2(err, STDERR_FILENO);
+  // Settings and screenshots stay in the directory too, unless env says otherwise.
+  ::setenv("HOME", dir.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
   for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
   std::vector<char*> argv{const_cast<char*>(DIVOTCRAFT_GAME)};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -75,7 +79,7 @@ std::string WindowProgram::window() {
 void WindowProgram::focus() { xdotool("windowactivate --sync " + window()); }
 
 bool WindowProgram::shows(const std::string& want_png, std::chrono::seconds patience) {
-  const fs::path shot = dir_ / kScreenshot;
+  const fs::path shot = dir_ / kScreenshotDir / kScreenshot;
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (std::chrono::steady_clock::now() < deadline) {
     fs::remove(shot);

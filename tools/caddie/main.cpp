@@ -1,55 +1,57 @@
 // divotcraft-caddie: plays a round and writes its replay script.
-#include <cstdlib>
+#include <charconv>
 #include <iostream>
 #include <string>
 
 #include "caddie.h"
+#include "caddie_manual.h"
 #include "state/game_state.h"
 
 namespace {
 
-int usage() {
-  std::cerr << "usage: divotcraft-caddie [--edition limited|full] --course DIR [--players 1-10]\n"
-               "                         [--level 0-8] [--holes 1-18] -o SCRIPT\n"
-               "  DIR holds the scrambled hole files of a course: POMPANO's in the limited\n"
-               "  edition, any course's in the full edition (several players too)\n";
+int usage(const std::string& error) {
+  std::cerr << "divotcraft-caddie: " << error << '\n' << help_text(caddie_manual());
   return 2;
 }
 
-bool read_number(const char* text, int low, int high, int& value) {
-  char* end = nullptr;
-  const long n = std::strtol(text, &end, 10);
-  if (!end || *end || n < low || n > high) return false;
-  value = static_cast<int>(n);
-  return true;
+bool read_number(const std::string& text, int low, int high, int& value) {
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return status == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const ParsedOptions parsed = parse_options(caddie_manual().options, {argv + 1, argv + argc});
+  if (!parsed.error.empty()) return usage(parsed.error);
+  if (!parsed.operands.empty()) return usage("unexpected argument '" + parsed.operands[0] + "'");
   CaddieOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) return usage();
-    const char* value = argv[++i];
+  for (const GivenOption& given : parsed.options) {
     int n = 0;
-    if (arg == "--course") {
-      options.course_dir = value;
-    } else if (arg == "-o") {
-      options.script_path = value;
-    } else if (arg == "--edition" && edition_named(value)) {
-      options.edition = *edition_named(value);
-    } else if (arg == "--players" && read_number(value, 1, kMaxPlayers, n)) {
+    if (answer_help_or_version(caddie_manual(), given.name)) return 0;
+    if (given.name == "--course") {
+      options.course_dir = given.value;
+    } else if (given.name == "-o") {
+      options.script_path = given.value;
+    } else if (given.name == "--edition") {
+      const auto edition = edition_named(given.value);
+      if (!edition) return usage("--edition is limited or full");
+      options.edition = *edition;
+    } else if (given.name == "--players") {
+      if (!read_number(given.value, 1, kMaxPlayers, n))
+        return usage("--players is a number from 1 to " + std::to_string(kMaxPlayers));
       options.players = static_cast<int16_t>(n);
-    } else if (arg == "--level" && read_number(value, 0, 8, n)) {
+    } else if (given.name == "--level") {
+      if (!read_number(given.value, 0, 8, n)) return usage("--level is a number from 0 to 8");
       options.level = static_cast<int16_t>(n);
-    } else if (arg == "--holes" && read_number(value, 1, 18, n)) {
+    } else if (given.name == "--holes") {
+      if (!read_number(given.value, 1, 18, n)) return usage("--holes is a number from 1 to 18");
       options.holes = n;
-    } else {
-      return usage();
     }
   }
-  if (options.course_dir.empty() || options.script_path.empty()) return usage();
-  if (options.players > 1 && options.edition != Edition::Full) return usage();
+  if (options.course_dir.empty() || options.script_path.empty())
+    return usage("--course and -o are needed");
+  if (options.players > 1 && options.edition != Edition::Full)
+    return usage("--players above 1 needs --edition full");
   return run_caddie(options);
 }

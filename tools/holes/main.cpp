@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "holes_manual.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ constexpr Command kCommands[] = {
     {"preview", run_preview},   {"yards", run_yards},
 };
 
-constexpr const char* kUsage =
-    "usage: divotcraft-holes scramble PLAIN [-o OUT]\n"
-    "       divotcraft-holes unscramble FILE [-o OUT]\n"
-    "       divotcraft-holes check FILE...\n"
-    "       divotcraft-holes preview FILE -o OUT.png [--view overhead|tee] [--trees palm|pine]\n"
-    "       divotcraft-holes yards FILE\n";
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +24,12 @@ int main(int argc, char** argv) {
     for (const Command& command : kCommands) {
       if (command.name == argv[1]) return command.run(argc - 2, argv + 2);
     }
+    // The program's own options come alone, in place of a command.
+    const ParsedOptions parsed = parse_options(holes_manual().options, {argv[1]});
+    if (parsed.options.size() == 1 &&
+        answer_help_or_version(holes_manual(), parsed.options[0].name))
+      return 0;
   }
-  std::cerr << kUsage;
+  std::cerr << help_text(holes_manual());
   return 2;
 }

@@ -1,6 +1,6 @@
-// divotcraft-icon: writes the program's icon as a PNG, for the desktop entry,
-// or at a size of its own (the page's app icons): the icon's pixels grown by
-// the largest whole factor that fits, centred on the title's green.
+// divotcraft-icon: writes the program's icon as a PNG of the size asked (the
+// logo's own 136 pixels when none is), for the icon themes and the page's
+// app icons.
 #include <charconv>
 #include <iostream>
 #include <string_view>
@@ -12,19 +12,6 @@ namespace {
 
 constexpr int kMaxSize = 4096;
 
-std::vector<uint32_t> framed(const std::vector<uint32_t>& icon, int size) {
-  const int factor = size / kIconSize;
-  const int margin = (size - factor * kIconSize) / 2;
-  std::vector<uint32_t> out(static_cast<size_t>(size) * size, icon[0]);
-  for (int y = 0; y < kIconSize * factor; ++y) {
-    for (int x = 0; x < kIconSize * factor; ++x) {
-      out[static_cast<size_t>(margin + y) * size + margin + x] =
-          icon[(y / factor) * kIconSize + x / factor];
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,12 +21,11 @@ int main(int argc, char** argv) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
     if (error != std::errc{} || end != text.data() + text.size()) size = 0;
   }
-  if ((argc != 2 && argc != 3) || size < kIconSize || size > kMaxSize) {
-    std::cerr << "usage: divotcraft-icon OUT.png [SIZE, " << kIconSize << " to " << kMaxSize
-              << "]\n";
+  if ((argc != 2 && argc != 3) || size < 1 || size > kMaxSize) {
+    std::cerr << "usage: divotcraft-icon OUT.png [SIZE, 1 to " << kMaxSize << "]\n";
     return 2;
   }
-  const std::vector<uint32_t> icon = framed(draw_logo_icon(), size);
+  const std::vector<uint32_t> icon = icon_at_size(draw_logo_icon(), size);
   std::vector<uint32_t> rgb(icon.size());
   for (size_t i = 0; i < icon.size(); ++i) rgb[i] = icon[i] & 0xFFFFFF;
   if (!write_png(argv[1], rgb.data(), size, size)) {

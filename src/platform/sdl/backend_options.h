@@ -25,11 +25,21 @@ struct BackendOptions {
   int width = kDefaultWindowWidth;
   int height = kDefaultWindowHeight;
   ScaleMode scale = ScaleMode::Smooth;
-  std::string screenshot_dir;  // where F12 saves; empty: the current directory
+  std::string screenshot_dir;  // where F12 saves (made when missing); empty: the current directory
+  // The desktop's name for the program (X11 class, Wayland app id); empty: SDL's.
+  std::string app_id;
   // The speaker.
   bool mute = false;
   int volume = kFullVolume;  // percent of the speaker's full level
   // The clock.
   int speed = 1;           // retraces per sixtieth of a second
   std::string pacing_log;  // where each retrace's timing is logged; empty: nowhere
+};
+
+// The window as the player left it: fullscreen or not, and its size out of
+// fullscreen.
+struct WindowState {
+  bool fullscreen = false;
+  int width = kDefaultWindowWidth;
+  int height = kDefaultWindowHeight;
 };

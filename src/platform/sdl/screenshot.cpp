@@ -12,6 +12,8 @@ constexpr int kMaxScreenshots = 9999;
 }  // namespace
 
 std::optional<std::string> save_screenshot(const std::string& dir) {
+  std::error_code made;
+  if (!dir.empty()) std::filesystem::create_directories(dir, made);
   for (int number = 1; number <= kMaxScreenshots; ++number) {
     char name[32];
     std::snprintf(name, sizeof name, "divotcraft-%04d.png", number);

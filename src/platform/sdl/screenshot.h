@@ -5,6 +5,6 @@
 #include <optional>
 #include <string>
 
-// The path written, or nothing when no file could be written. An empty
-// directory is the current one.
+// The path written, or nothing when no file could be written. The directory
+// is made when missing; an empty one is the current directory.
 std::optional<std::string> save_screenshot(const std::string& dir);

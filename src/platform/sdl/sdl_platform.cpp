@@ -50,6 +50,12 @@ void sleep_ticks(uint64_t ticks) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(const BackendOptions& options) : options_(options) {
+  // The desktop matches the window to its desktop entry by this name (X11's
+  // class, Wayland's app id); a user's own setting wins.
+  if (!options_.app_id.empty()) {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options_.app_id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.app_id.c_str(), 0);
+  }
   display_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!display_->ok()) {
     std::fprintf(stderr, "divotcraft: cannot start the display: %s\n", SDL_GetError());
@@ -106,6 +112,8 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::set_icon(const uint32_t* pixels, int width, int height) {
   video_->set_icon(pixels, width, height);
 }
+
+WindowState SdlPlatform::window_state() const { return video_->state(); }
 
 // Watching faster than real time, the screen is still shown 60 times a second.
 void SdlPlatform::on_retrace(bool poll_rule) {
@@ -220,9 +228,14 @@ void SdlPlatform::handle(const SDL_Event& event) {
         case DesktopCommand::Screenshot:
           if (event.key.repeat) return;
           if (const auto name = save_screenshot(options_.screenshot_dir)) {
-            std::fprintf(stderr, "divotcraft: saved %s\n", name->c_str());
+            // Where they go is said once; the names count up from there.
+            if (!screenshot_said_)
+              std::printf("divotcraft: screenshot saved as %s\n", name->c_str());
+            std::fflush(stdout);
+            screenshot_said_ = true;
           } else {
-            std::fprintf(stderr, "divotcraft: could not save a screenshot here\n");
+            std::fprintf(stderr, "divotcraft: could not save a screenshot in %s\n",
+                         options_.screenshot_dir.empty() ? "." : options_.screenshot_dir.c_str());
           }
           return;
         case DesktopCommand::None: break;

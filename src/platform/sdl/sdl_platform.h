@@ -30,6 +30,8 @@ class SdlPlatform {
   bool ready() const { return video_ != nullptr; }
   // The window's icon: 0xAARRGGBB, row by row.
   void set_icon(const uint32_t* pixels, int width, int height);
+  // The window as it is now (as it closed, once the game has ended).
+  WindowState window_state() const;
   // Told of every key the game is given, as it is given.
   void set_key_observer(void (*observer)(uint8_t code)) { key_observer_ = observer; }
 
@@ -57,4 +59,5 @@ class SdlPlatform {
   PacingLog pacing_;
   WindowKeyboard keys_;
   void (*key_observer_)(uint8_t code) = nullptr;
+  bool screenshot_said_ = false;
 };

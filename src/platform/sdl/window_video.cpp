@@ -24,7 +24,11 @@ bool is_native(const SDL_Surface* surface) {
 }  // namespace
 
 WindowVideo::WindowVideo(const BackendOptions& options)
-    : scale_(options.scale), pixels_(kMaxImagePixels), shown_(kMaxImagePixels) {
+    : scale_(options.scale),
+      windowed_width_(options.width),
+      windowed_height_(options.height),
+      pixels_(kMaxImagePixels),
+      shown_(kMaxImagePixels) {
   const Uint32 fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window_.reset(SDL_CreateWindow("divotcraft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  options.width, options.height,
@@ -86,6 +90,8 @@ void WindowVideo::keep_minimum_size() {
   if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
+  windowed_width_ = std::max(width, kMinimumWindowWidth);
+  windowed_height_ = std::max(height, kMinimumWindowHeight);
   if (width >= kMinimumWindowWidth && height >= kMinimumWindowHeight) return;
   SDL_SetWindowSize(window_.get(), std::max(width, kMinimumWindowWidth),
                     std::max(height, kMinimumWindowHeight));
@@ -97,6 +103,11 @@ void WindowVideo::toggle_fullscreen() {
   // The game is played from the keyboard; a pointer over the picture is clutter.
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
   stale_ = true;
+}
+
+WindowState WindowVideo::state() const {
+  const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return {full, windowed_width_, windowed_height_};
 }
 
 // The picture is made at its final size straight into the window's pixels

@@ -25,6 +25,7 @@ class WindowVideo {
   // nothing changed.
   bool present();
   void toggle_fullscreen();
+  WindowState state() const;
   // The window must be drawn again: it was exposed or resized.
   void invalidate() { stale_ = true; }
 
@@ -35,6 +36,8 @@ class WindowVideo {
   WindowHandle window_;
   bool ok_ = false;
   ScaleMode scale_;
+  int windowed_width_;  // the size out of fullscreen, as the player last made it
+  int windowed_height_;
   PictureScaler scaler_;
   SurfaceHandle staging_;  // the box in 0xRRGGBB, for a window of another pixel layout
   PictureLayout layout_{};

@@ -22,12 +22,12 @@ struct Watched {
 Watched run_watched(const ScratchDir& dir, const std::string& args) {
   const std::string xev = (dir / "xev.txt").string();
   Watched watched;
-  watched.result = run_command({"sh", "-c",
-                                "cd '" + dir.path().string() +
-                                    "' && XDG_CONFIG_HOME=config xev -root -event substructure >'" +
-                                    xev + "' & watcher=$!; sleep 0.5; cd '" + dir.path().string() +
-                                    "' && XDG_CONFIG_HOME=config '" DIVOTCRAFT_GAME "' --mute " +
-                                    args + "; status=$?; sleep 0.5; kill $watcher; exit $status"});
+  watched.result =
+      run_command({"sh", "-c",
+                   "cd '" + dir.path().string() + "' && xev -root -event substructure >'" + xev +
+                       "' & watcher=$!; sleep 0.5; cd '" + dir.path().string() +
+                       "' && XDG_CONFIG_HOME=\"$PWD/config\" '" DIVOTCRAFT_GAME "' --mute " + args +
+                       "; status=$?; sleep 0.5; kill $watcher; exit $status"});
   watched.windows = dir.read("xev.txt");
   return watched;
 }

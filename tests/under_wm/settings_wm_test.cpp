@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "support/replay_run.h"
-#include "support/window_program.h"
+#include "window_support/window_program.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

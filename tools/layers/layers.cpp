@@ -26,7 +26,7 @@ constexpr Layer kLayers[] = {
     {"title", 3},     {"menus", 3},   {"scores", 3}, {"shot", 3},   {"game", 4},
     {"replay", 5},    {"replay/", 5},  // the script driver, and its run on the headless backend
     {"desktop", 6},                    // the desktop program around the game, under main.cpp
-    {"cli", 6},  // every program's option table, help and manual page
+    {"cli", 6},                        // every program's option table, help and manual page
     {".", 6},
 };
 

@@ -10,6 +10,7 @@ import {showPicture} from './picture.js';
 import {choose, settings} from './settings.js';
 import {soundControls} from './sound.js';
 import {askToKeepStorage} from './storage.js';
+import {loadGame} from './loader.js';
 import {makeTouchControls} from './touch.js';
 
 const $ = (id) => document.getElementById(id);
@@ -128,6 +129,8 @@ if (!window.isSecureContext) {
 }
 // For other pages and tests: the one way to start the game again.
 window.divotcraft = {restartGame, currentGame, gameEvents};
-// A new build taken at start-up reloads the page before the game loads.
+// The game's files load while the service worker looks for a new build,
+// which reloads the page before the game starts when it takes one.
+loadGame().catch(() => {});
 await startOffline(say);
 restartGame().catch(() => {});

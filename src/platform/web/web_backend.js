@@ -56,7 +56,9 @@
       canvas.height = height;
       context2d = null;
     }
-    context2d = context2d || canvas.getContext('2d', {alpha: false});
+    // Desynchronized: the picture goes to the screen without waiting on the
+    // page's own frames, which costs the renderer less (bench/web.sh).
+    context2d = context2d || canvas.getContext('2d', {alpha: false, desynchronized: true});
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     context2d.putImageData(new ImageData(pixels, width, height), 0, 0);
     if (!web.firstFrame) {

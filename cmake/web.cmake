@@ -29,8 +29,15 @@ list(REMOVE_ITEM WEB_SOURCES ${WEB_DIR}/speaker_worklet.cpp)
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_link_libraries(platform_web PUBLIC divotcraft_platform)
 
+# The script driver and the recorder (src/replay), for the page's recording
+# and the replay tool; this build writes no PNG.
+file(GLOB WEB_SCRIPT_SOURCES CONFIGURE_DEPENDS src/replay/*.cpp ${WEB_DIR}/replay/*.cpp)
+add_library(web_script STATIC ${WEB_SCRIPT_SOURCES})
+target_link_libraries(web_script PUBLIC divotcraft_game)
+
 add_executable(divotcraft src/web_main.cpp)
-target_link_libraries(divotcraft PRIVATE divotcraft_game platform_web)
+target_link_libraries(divotcraft PRIVATE web_script platform_web)
+target_compile_definitions(divotcraft PRIVATE DIVOTCRAFT_VERSION="${PROJECT_VERSION}")
 # Asyncify turns every retrace wait into a yield to the browser; the deepest
 # wait needs well under 64 KB of saved stack. The page creates a fresh
 # instance for every run of the game (MODULARIZE), so playing again starts
@@ -92,10 +99,10 @@ add_custom_target(site ALL
 
 # divotcraft-replay as WebAssembly under Node, on the real file system, for
 # the check that both builds play a round to the same files and state.
-file(GLOB WEB_REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp src/replay/*.cpp
-  src/replay/headless/*.cpp src/cli/*.cpp src/platform/headless/*.cpp ${WEB_DIR}/replay/*.cpp)
+file(GLOB WEB_REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp src/replay/headless/*.cpp
+  src/cli/*.cpp src/platform/headless/*.cpp)
 add_executable(divotcraft-replay ${WEB_REPLAY_SOURCES})
-target_link_libraries(divotcraft-replay PRIVATE divotcraft_game)
+target_link_libraries(divotcraft-replay PRIVATE web_script)
 target_compile_definitions(divotcraft-replay PRIVATE DIVOTCRAFT_VERSION="${PROJECT_VERSION}")
 target_link_options(divotcraft-replay PRIVATE -sNODERAWFS -sENVIRONMENT=node -sEXIT_RUNTIME)
 

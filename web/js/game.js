@@ -43,6 +43,8 @@ export function onFrame(listener) {
 //            its shots when it is used up)
 //   speed    the clock factor (default: the page's ?speed, else 1)
 //   canvas   where the picture goes (default: the page's #screen)
+//   record   whether the run is recorded for the page to save (default:
+//            true; a watched round is not)
 // Resolves with the game ({module, web, options, script, ended}) once it
 // runs, or null when another start came first; rejects with a LoadError
 // naming what failed when the game cannot load.
@@ -72,6 +74,7 @@ export async function restartGame(options = {}) {
     speed: opts.speed,
     storage: opts.storage,
     files: opts.storage === 'scratch' ? opts.files : {},
+    record: opts.record ?? true,
     volume: settings.volume,
     arguments: opts.edition === 'full' ? ['--edition', 'full'] : [],
     print: ifCurrent((line) => emit('print', line)),

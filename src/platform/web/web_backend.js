@@ -2,8 +2,8 @@
 // the game: the canvas, the key queue, the clock's yields, Web Audio and the
 // game's storage. The C++ half calls into Module.divotcraftWeb; the page
 // (web/js/game.js) creates the module with its options (canvas, speed,
-// storage, files, volume) and hears from it through Module.onNote, onFrame,
-// onRoundInPlay and onEnded.
+// storage, files, volume, record) and hears from it through Module.onNote,
+// onFrame, onRoundInPlay and onEnded.
 (function () {
   const HOME = '/divotcraft';
   // IndexedDB names the player's files live under: the file system's store
@@ -22,7 +22,11 @@
   const SHIFT = 1, CTRL = 2, ALT = 4, NUM_LOCK = 8, CAPS_LOCK = 16, ALT_GRAPH = 32;
   const RELEASED = 256, GAME_CODE = 512;
 
-  const speed = Module['speed'] ?? 1;
+  // The clock's factor, which the game reads at every retrace: a watched
+  // round changes it as it plays, and can pause.
+  let speed = Module['speed'] ?? 1;
+  let paused = false;
+  let pausedResume = null;
   const scratch = Module['storage'] === 'scratch';
   let stopped = false;
 
@@ -39,13 +43,33 @@
     repeatHeld(frame);
     return new Promise((resume) => {
       if (stopped) return;  // a stopped run stays in its wait for good
-      if (milliseconds >= 1) {
-        setTimeout(resume, Math.ceil(milliseconds));
+      const go = () => {
+        if (milliseconds >= 1) {
+          setTimeout(resume, Math.ceil(milliseconds));
+        } else {
+          resumers.push(resume);
+          channel.port2.postMessage(0);
+        }
+      };
+      if (paused) {
+        pausedResume = go;
       } else {
-        resumers.push(resume);
-        channel.port2.postMessage(0);
+        go();
       }
     });
+  }
+
+  // Sound plays at the real speed only, as the window's does.
+  function setSpeed(factor) {
+    if (factor !== 1) speaker(web.retraces, false, 0);
+    speed = factor;
+  }
+  function pause(now) {
+    paused = now;
+    if (paused || !pausedResume) return;
+    const go = pausedResume;
+    pausedResume = null;
+    go();
   }
 
   let context2d = null;
@@ -157,7 +181,7 @@
   }
 
   function speaker(frame, on, divisor) {
-    if (speakerPort) speakerPort.postMessage([frame, on ? 1 : 0, divisor]);
+    if (speakerPort && (speed === 1 || !on)) speakerPort.postMessage([frame, on ? 1 : 0, divisor]);
   }
 
   function onVisibility() {
@@ -180,11 +204,12 @@
   // A scratch run plays in memory on a copy of it and stores nothing.
   let kept = false;
   let syncs = Promise.resolve();
+  // Resolves with the error, if any.
   function sync(populate) {
     syncs = syncs.then(() => new Promise((done) => {
       FS.syncfs(populate, (error) => {
         if (error) note('Your scores could not be saved in this browser.');
-        done();
+        done(error);
       });
     }));
     return syncs;
@@ -266,9 +291,12 @@
   }
 
   // A scratch run: the player's files copied into memory, then the run's own.
+  // The copy of the player's is kept as it was, for the page's export.
+  let playerCopy = {};
   function copyIntoScratch(usable, done) {
     const putAll = (files) => Object.keys(files).forEach((name) => putFile(name, files[name]));
     const finish = (files) => {
+      playerCopy = files;
       putAll(files);
       putAll(Module['files'] || {});
       done(false);
@@ -285,7 +313,24 @@
     });
   }
 
+  // The files the game looked for and did not find (a watched round on a
+  // course this page lacks), by the path it asked for.
+  const missing = new Set();
+  const NO_SUCH_FILE = 44;  // ENOENT, as this Emscripten numbers it
+  function noteMissingFiles() {
+    const open = FS.open;
+    FS.open = function (path) {
+      try {
+        return open.apply(FS, arguments);
+      } catch (error) {
+        if (typeof path === 'string' && error && error.errno === NO_SUCH_FILE) missing.add(path);
+        throw error;
+      }
+    };
+  }
+
   function mountStorage() {
+    noteMissingFiles();
     FS.mkdir(HOME);
     addRunDependency('divotcraft-storage');
     // The packed course arrives on its own; both are in before main.
@@ -326,6 +371,35 @@
   function writeFile(name, bytes) {
     putFile(name, bytes);
     return store();
+  }
+
+  // The page's own turns with the player's files, under the lock the game's
+  // writes take, after loading what another tab stored meanwhile.
+  function withPlayerFiles(action) {
+    const run = async () => {
+      if (kept) await sync(true);
+      return action();
+    };
+    return navigator.locks ? navigator.locks.request('divotcraft-files', run) : run();
+  }
+  const siteCourses = () => entries(COURSES);
+
+  // The player's files (in a scratch run, as they were when it started),
+  // and the courses the site brings.
+  function playerFiles() {
+    if (scratch) return Promise.resolve({files: Object.assign({}, playerCopy), courses: siteCourses()});
+    return withPlayerFiles(() => ({files: snapshot(HOME), courses: siteCourses()}));
+  }
+
+  // Puts files in place ({NAME or FOLDER/NAME: bytes, or null to remove})
+  // and stores them all at once (one IndexedDB transaction); true when they
+  // are stored, or the page keeps no storage and they are in memory.
+  function replaceFiles(files) {
+    if (scratch) return Promise.resolve(false);
+    return withPlayerFiles(async () => {
+      Object.keys(files).forEach((name) => putFile(name, files[name]));
+      return !kept || !await sync(false);
+    });
   }
 
   // A shared file (the leader board) is read, merged and written under a
@@ -392,7 +466,6 @@
   const web = Module['divotcraftWeb'] = {
     home: HOME,
     storeNames: {files: STORE_DB, probe: STORE_DB_PROBE},
-    speed,
     keyWaits: 0,  // how often the game has started waiting for a key
     retraces: 0,  // the game's retraces so far
     firstFrame: 0,
@@ -407,7 +480,15 @@
       if (speakerPort) return audio.state;
       return audio === 'none' ? 'off' : audio ? 'starting' : 'waiting for a key';
     },
+    get speed() { return speed; },
+    get paused() { return paused; },
+    get records() { return Module['record'] !== false; },
+    get missingFiles() { return Array.from(missing); },
+    get siteCourses() { return siteCourses(); },
+    // The round recorded since start-up, as a replay script ('' when none).
+    recording: () => (Module['_web_recording'] ? UTF8ToString(Module['_web_recording']()) : ''),
     sleep, show, speaker, store, setWaiting, ended, readFile, writeFile, stop,
+    setSpeed, pause, playerFiles, replaceFiles,
     takeKey: () => keys.shift(),
     pressKey, pressCode, holdCode, releaseCode, startAudio, setVolume,
     lockFiles, unlockFiles, roundInPlay,

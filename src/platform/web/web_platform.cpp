@@ -54,6 +54,8 @@ constexpr mode_t kFileCreationMask = 022;
 struct WebState {
   DomKeyboard keyboard;
   std::optional<FrameClock> clock;  // none: run as fast as the browser allows
+  int speed = 0;                    // the clock's factor, as the page last gave it
+  void (*key_observer)(uint8_t code) = nullptr;
   int empty_polls = 0;
   bool waiting = false;
   std::array<uint32_t, kMaxImagePixels> pixels{};
@@ -83,19 +85,34 @@ void present() {
   web_show(reinterpret_cast<const uint8_t*>(web.shown.data()), size.width, size.height);
 }
 
+void give_key(uint8_t code) {
+  push_key(code);
+  if (web.key_observer) web.key_observer(code);
+}
+
 void take_keys() {
   char code[kKeyNameBytes];
   char key[kKeyNameBytes];
   for (int event; (event = web_take_key(code, sizeof code, key, sizeof key)) >= 0;) {
     if (event & kGameCode) {
-      push_key(static_cast<uint8_t>(event & kGameCodeMask));
+      give_key(static_cast<uint8_t>(event & kGameCodeMask));
       continue;
     }
     const auto modifiers = static_cast<unsigned>(event & ~kKeyReleased);
     const auto game_code = (event & kKeyReleased) ? web.keyboard.key_up(code, modifiers)
                                                   : web.keyboard.key_down(code, key, modifiers);
-    if (game_code) push_key(*game_code);
+    if (game_code) give_key(*game_code);
   }
+}
+
+// The page may change the clock's factor at any retrace (a watched round's
+// speed); the clock starts afresh from now at the new one.
+void follow_clock_speed() {
+  const int speed = web_clock_speed();
+  if (speed == web.speed) return;
+  web.speed = speed;
+  web.clock.reset();
+  if (speed > 0) web.clock.emplace(kTicksPerSecond, clock_ticks(), speed);
 }
 
 // A screen the game waits on is shown at once, before the retrace its polls
@@ -115,6 +132,7 @@ void on_retrace(bool poll_rule) {
     set_waiting(false);
   }
   present();
+  follow_clock_speed();
   double milliseconds = 0;
   if (web.clock) {
     milliseconds = static_cast<double>(web.clock->next(clock_ticks())) / kTicksPerMillisecond;
@@ -162,10 +180,11 @@ void start_web_platform() {
   char home[kPathBytes];
   web_home(home, sizeof home);
   ::chdir(home);
-  const int speed = web_clock_speed();
-  if (speed > 0) web.clock.emplace(kTicksPerSecond, clock_ticks(), speed);
+  follow_clock_speed();
   install_backend(&kWebBackend);
 }
+
+void set_web_key_observer(void (*observer)(uint8_t code)) { web.key_observer = observer; }
 
 void end_web_platform() {
   install_backend(nullptr);

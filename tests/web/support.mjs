@@ -281,3 +281,45 @@ export async function expectNativePicture(page, steps, options) {
   assert.deepEqual([seen.width, seen.height], [expected.width, expected.height]);
   assert.equal(differingPixels(seen, expected), 0, 'pixels that differ from the native screen');
 }
+
+// The files of the running game's directory (a scratch copy while watching).
+export const gameFiles = (page, names = GAME_FILES) => page.evaluate((files) => Object.fromEntries(
+    files.map((name) => {
+      const bytes = Module.divotcraftWeb.readFile(name);
+      return [name, bytes && Array.from(bytes)];
+    })), names).then((files) => Object.fromEntries(Object.entries(files).map(
+    ([name, bytes]) => [name, bytes && Buffer.from(bytes)])));
+
+export async function pageWithFiles(context, url, files) {
+  const page = await openGame(context, url);
+  for (const [name, bytes] of Object.entries(files)) {
+    await page.evaluate(([file, data]) => Module.divotcraftWeb.writeFile(file, new Uint8Array(data)),
+                        [name, Array.from(Buffer.from(bytes))]);
+  }
+  return page;
+}
+
+// The player's files as a fresh run of the game finds them in storage.
+export async function playerFilesAfterRestart(page) {
+  await page.evaluate(() => window.divotcraft.restartGame());
+  await page.waitForFunction(() => !Module.divotcraftWeb.scratch && Module.divotcraftWeb.firstFrame > 0);
+  return gameFiles(page);
+}
+
+
+// In every page of a context: window.watchOver resolves when the round
+// watched there is over, its script used up ('watched') or the game ended.
+export function followWatch() {
+  addEventListener('DOMContentLoaded', () => {
+    window.watchOver = new Promise((done) => {
+      const follow = () => {
+        if (!window.divotcraft) return setTimeout(follow, 5);
+        const events = window.divotcraft.gameEvents;
+        events.addEventListener('watched', () => done('watched'), {once: true});
+        events.addEventListener('end', () => done('ended'), {once: true});
+      };
+      follow();
+    });
+  });
+}
+

@@ -7,6 +7,7 @@ import {warnBeforeLeavingARound} from './leaving.js';
 import {say} from './notes.js';
 import {startOffline} from './offline.js';
 import {showPicture} from './picture.js';
+import {roundControls, startFirstRun} from './rounds.js';
 import {choose, settings} from './settings.js';
 import {soundControls} from './sound.js';
 import {askToKeepStorage} from './storage.js';
@@ -110,6 +111,10 @@ function followTheGame() {
     status('The game has ended.');
     $('again').hidden = false;
   });
+  gameEvents.addEventListener('watched', () => {
+    status('The round has been watched.');
+    $('again').hidden = false;
+  });
   gameEvents.addEventListener('error', ({detail: error}) => showFailure(error));
 }
 
@@ -129,8 +134,9 @@ if (!window.isSecureContext) {
 }
 // For other pages and tests: the one way to start the game again.
 window.divotcraft = {restartGame, currentGame, gameEvents};
+roundControls(say);
 // The game's files load while the service worker looks for a new build,
 // which reloads the page before the game starts when it takes one.
 loadGame().catch(() => {});
 await startOffline(say);
-restartGame().catch(() => {});
+startFirstRun(say).catch(() => {});

@@ -6,35 +6,24 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {recordingFromLink, roundInAddress} from '../../web/round-link.js';
 import {readZip, writeZip} from '../../web/zip.js';
 import {
-  gameDirectory, gameFiles, launchBrowser, NATIVE_BUILD, nativeReplay, openGame, pageWithFiles,
-  playScript, serveSite,
+  gameDirectory, gameFiles, NATIVE_BUILD, nativeReplay, openGame, pageWithFiles,
+  playScript, siteAndBrowser,
 } from './support.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const site = siteAndBrowser();
 
 const ROUND = fs.readFileSync(new URL('round.txt', import.meta.url), 'utf8');
 const DEMO = fs.readFileSync(new URL('../../courses/pompano/demo.txt', import.meta.url));
 const HOLE = fs.readFileSync(path.join(NATIVE_BUILD, 'courses', 'POMPANO', 'POMPANO.1'));
 
 test('a round played by keys is saved as a recording the native replay plays to the same board', async () => {
-  const context = await browser.newContext({permissions: ['clipboard-read', 'clipboard-write']});
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext({permissions: ['clipboard-read', 'clipboard-write']});
+  const page = await openGame(context, site.server.url);
   await playScript(page, ROUND);
   const board = (await gameFiles(page, ['SCORE.LK']))['SCORE.LK'];
   assert.ok(board);
@@ -57,8 +46,8 @@ test('a round played by keys is saved as a recording the native replay plays to 
 });
 
 test('where the clipboard is refused, the link is shown in a field to copy', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url);
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url);
   await page.evaluate(() => {
     navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
   });
@@ -81,16 +70,16 @@ test('an export imported into a fresh profile gives the same files; a damaged on
     'COURSES.LK': 'POMPANO MYCOURSE\n',
   };
   for (let hole = 1; hole <= 18; ++hole) files[`MYCOURSE/MYCOURSE.${hole}`] = HOLE;
-  const from = await browser.newContext();
-  const page = await pageWithFiles(from, server.url, files);
+  const from = await site.browser.newContext();
+  const page = await pageWithFiles(from, site.server.url, files);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export-files')]);
   const zip = fs.readFileSync(await download.path());
   const names = (await readZip(zip)).map((entry) => entry.name).sort();
   assert.deepEqual(names, Object.keys(files).sort(), 'the play directory\'s layout, no site course');
   await from.close();
 
-  const to = await browser.newContext();
-  const fresh = await openGame(to, server.url);
+  const to = await site.browser.newContext();
+  const fresh = await openGame(to, site.server.url);
   await fresh.setInputFiles('#import-files', {name: 'files.zip', mimeType: 'application/zip', buffer: zip});
   await fresh.waitForFunction(() => /Imported 22 files/.test(document.querySelector('#notes').textContent));
   await fresh.waitForFunction(() => Module.divotcraftWeb.firstFrame > 0);

@@ -3,34 +3,23 @@
 // names it, and a watched round runs at 16 times and stands still paused.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {encodeRound} from '../../web/round-link.js';
-import {followWatch, launchBrowser, openGame, serveSite} from './support.mjs';
+import {followWatch, openGame, siteAndBrowser} from './support.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const site = siteAndBrowser();
 
 const DEMO = fs.readFileSync(new URL('../../courses/pompano/demo.txt', import.meta.url));
 
 test('a damaged link says so and plays nothing; a round on a missing course names it', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   await context.addInitScript(followWatch);
   const good = await encodeRound(DEMO);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
-  await page.goto(`${server.url}?speed=0#round=${good.slice(0, good.length / 2)}`);
+  await page.goto(`${site.server.url}?speed=0#round=${good.slice(0, good.length / 2)}`);
   await page.waitForFunction(() => window.Module && Module.divotcraftWeb && Module.divotcraftWeb.firstFrame > 0);
   assert.match(await page.textContent('#notes'), /holds a round, but the link is damaged.*nothing is played/);
   assert.equal(await page.evaluate(() => Module.divotcraftWeb.scratch), false);
@@ -50,8 +39,8 @@ test('a damaged link says so and plays nothing; a round on a missing course name
 });
 
 test('a watched round runs 16 times as fast, and stands still while paused', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, server.url, {speed: 1});
+  const context = await site.browser.newContext();
+  const page = await openGame(context, site.server.url, {speed: 1});
   await page.click('#watch-demo');
   await page.waitForFunction(() => Module.divotcraftWeb.scratch && Module.divotcraftWeb.retraces > 0);
   await page.selectOption('#watch-speed', '16');

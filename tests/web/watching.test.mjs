@@ -2,26 +2,15 @@
 // Chromium (the demo as a link, the others opened or dropped): each ends on
 // its native screen and files and leaves the player's own as they were.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {encodeRound} from '../../web/round-link.js';
 import {
-  canvasPixels, differingPixels, followWatch, GAME_FILES, gameFiles, launchBrowser, pageWithFiles,
-  playerFilesAfterRestart, pngPixels, recordings, serveSite,
+  canvasPixels, differingPixels, followWatch, GAME_FILES, gameFiles, pageWithFiles,
+  playerFilesAfterRestart, pngPixels, recordings, siteAndBrowser,
 } from './support.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const site = siteAndBrowser();
 
 // The player's own files, which no watched round may change.
 const PLAYER = {'SETUP.LK': 'someone 4\n', 'ORDER.FRM': 'an order\n'};
@@ -38,7 +27,7 @@ const THE_DEMO = 'pompano-limited-demo.txt';
 
 async function openRecording(page, how, name, script) {
   if (how === 'link') {
-    await page.goto(`${server.url}?speed=0#round=${await encodeRound(script)}`);
+    await page.goto(`${site.server.url}?speed=0#round=${await encodeRound(script)}`);
     await page.waitForFunction(() => window.Module && Module.divotcraftWeb && Module.divotcraftWeb.scratch);
   } else if (how === 'picker') {
     await page.setInputFiles('#open-recording', {name, mimeType: 'text/plain', buffer: Buffer.from(script)});
@@ -58,9 +47,9 @@ for (const {name, script, expected} of recordings()) {
   const how = name === THE_DEMO ? 'link' : OPENINGS[turn++ % OPENINGS.length];
   const own = /^(file|nofile) /m.test(script) ? PLAYER : {};
   test(`${name}, opened by ${how}, ends in the page on its native screen and files`, async () => {
-    const context = await browser.newContext();
+    const context = await site.browser.newContext();
     await context.addInitScript(followWatch);
-    const page = await pageWithFiles(context, server.url, own);
+    const page = await pageWithFiles(context, site.server.url, own);
     await openRecording(page, how, name, script);
     const over = await page.evaluate(() => window.watchOver);
     assert.equal(over, expected('state.txt') ? 'watched' : 'ended');

@@ -112,7 +112,8 @@ export async function importFiles(file, say) {
   }
   if (game.web.scratch) game = await restartGame();
   if (!game) return;
-  if (!await game.web.replaceFiles(files)) {
+  const replacing = Object.fromEntries(GAME_FILES.map((name) => [name, null]));
+  if (!await game.web.replaceFiles(Object.assign(replacing, files))) {
     say('The imported files could not be stored in this browser: nothing was changed.');
     return;
   }

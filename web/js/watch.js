@@ -40,15 +40,21 @@ export function missingCourse(web) {
   return null;
 }
 
-// Plays the recording's bytes; resolves with the game once it is under way
-// (null when nothing plays). say(text) tells the player.
+// Plays the recording's bytes (name: what the player calls it, "the demo
+// round", a file's name); resolves with the game once it is under way (null
+// when nothing plays). say(text) tells the player.
 export async function watchRecording(bytes, name, say) {
   let round;
   try {
     round = readRecording(bytes);
   } catch (error) {
     if (!(error instanceof RecordingError)) throw error;
-    say(`${name} is not a recording the game can play: ${error.message}.`);
+    say(`${name[0].toUpperCase()}${name.slice(1)} is not a recording the game can play: ${error.message}.`);
+    return null;
+  }
+  const playing = currentGame();
+  if (playing && !playing.web.scratch && playing.web.inRound &&
+      !window.confirm(`Leave the round being played to watch ${name}?`)) {
     return null;
   }
   const game = await restartGame({
@@ -91,7 +97,7 @@ export async function watchDemo(say) {
     say('The demo round could not be loaded.');
     return null;
   }
-  return watchRecording(new Uint8Array(await response.arrayBuffer()), 'The demo round', say);
+  return watchRecording(new Uint8Array(await response.arrayBuffer()), 'the demo round', say);
 }
 
 export async function watchFile(file, say) {
@@ -103,7 +109,7 @@ export async function watchAddress(say) {
   const encoded = roundInAddress(location.hash);
   if (encoded === null) return false;
   try {
-    await watchRecording(await recordingFromLink(encoded), 'The round in this link', say);
+    await watchRecording(await recordingFromLink(encoded), 'the round in this link', say);
   } catch (error) {
     if (!(error instanceof LinkError)) throw error;
     say(`This page's address holds a round, but ${error.message}: nothing is played.`);

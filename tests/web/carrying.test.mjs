@@ -12,10 +12,10 @@ import {recordingFromLink, roundInAddress} from '../../web/round-link.js';
 import {readZip, writeZip} from '../../web/zip.js';
 import {
   gameDirectory, gameFiles, NATIVE_BUILD, nativeReplay, openGame, pageWithFiles,
-  playScript, siteAndBrowser,
+  playScript, siteForTests,
 } from './support.mjs';
 
-const site = siteAndBrowser();
+const site = siteForTests();
 
 const ROUND = fs.readFileSync(new URL('round.txt', import.meta.url), 'utf8');
 const DEMO = fs.readFileSync(new URL('../../courses/pompano/demo.txt', import.meta.url));

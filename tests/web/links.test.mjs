@@ -6,9 +6,9 @@ import fs from 'node:fs';
 import {test} from 'node:test';
 
 import {encodeRound} from '../../web/round-link.js';
-import {followWatch, openGame, siteAndBrowser} from './support.mjs';
+import {followWatch, openGame, siteForTests} from './support.mjs';
 
-const site = siteAndBrowser();
+const site = siteForTests();
 
 const DEMO = fs.readFileSync(new URL('../../courses/pompano/demo.txt', import.meta.url));
 

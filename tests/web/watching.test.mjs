@@ -7,13 +7,14 @@ import {test} from 'node:test';
 import {encodeRound} from '../../web/round-link.js';
 import {
   canvasPixels, differingPixels, followWatch, GAME_FILES, gameFiles, pageWithFiles,
-  playerFilesAfterRestart, pngPixels, recordings, siteAndBrowser,
+  playerFilesAfterRestart, pngPixels, recordings, siteForTests,
 } from './support.mjs';
 
-const site = siteAndBrowser();
+const site = siteForTests();
 
-// The player's own files, which no watched round may change.
-const PLAYER = {'SETUP.LK': 'someone 4\n', 'ORDER.FRM': 'an order\n'};
+// The player's own files, which no watched round may change (the files a
+// recording starts from, which it puts in its scratch copy).
+const PLAYER = {'SETUP.LK': 'someone 4\n', 'COURSES.LK': 'POMPANO MAUI\n'};
 
 const expectedFiles = (files) => Object.fromEntries(GAME_FILES.map(
     (name) => [name, files[name] === undefined ? null : Buffer.from(files[name])]));

@@ -14,15 +14,23 @@ PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-apps)
 
 install_packages() {
-  local missing=()
+  local missing=() lock
+  # Steps running side by side install their packages one at a time: apt-get
+  # refuses to run beside itself.
+  exec {lock}>"${TMPDIR:-/tmp}/divotcraft-packages.lock"
+  flock "$lock"
   for package in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ ${#missing[@]} -eq 0 ]; then
+    exec {lock}>&-
+    return 0
+  fi
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing ${missing[*]}"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    exec {lock}>&-
   else
     echo "These Debian packages are missing: ${missing[*]}" >&2
     echo "Install them with: sudo apt-get install ${missing[*]}" >&2

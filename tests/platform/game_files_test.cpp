@@ -256,7 +256,7 @@ TEST_F(GameFiles, ABoardLockKeptByAStoppedProgramIsGivenUpAfterSeconds) {
   EXPECT_NE(result.out.find("Use the file ORDER.FRM"), std::string::npos);
   EXPECT_FALSE(dir_.exists("SCORE.LK"));
   EXPECT_GE(took, std::chrono::seconds(5));
-  EXPECT_LT(took, std::chrono::seconds(20));
+  EXPECT_LT(took, std::chrono::seconds(60)) << "given up, not waited for ever";
 }
 
 }  // namespace

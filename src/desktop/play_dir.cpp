@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "desktop/course_copy.h"
-#include "platform/files.h"
-
 #include "desktop/xdg_dirs.h"
+#include "menus/course_list.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCourseDir = "POMPANO";
+// A directory the game plays in holds the course every edition plays.
+constexpr const char* kCourseDir = kLimitedEditionCourse;
 constexpr const char* kHomeVariable = "DIVOTCRAFT_HOME";
 
 // A shipped course file in the play directory is the shipped one: a copy that

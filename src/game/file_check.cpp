@@ -5,6 +5,7 @@
 #include "course/hole_loader.h"
 #include "platform/files.h"
 #include "scores/score_file.h"
+#include "state/game_files.h"
 #include "state/saved_game.h"
 
 namespace {
@@ -32,8 +33,9 @@ struct FileReader {
 // The game's own files; those it reads leniently (a damaged record of a
 // setup gives that player the defaults) take any text.
 constexpr FileReader kReaders[] = {
-    {"SETUP.LK", any_text},          {"SCORE.LK", score_problem}, {"COURSES.LK", any_text},
-    {kSavedGameFile, saved_problem}, {"ORDER.FRM", any_text},
+    {kSetupFileName, any_text},      {kScoreFileName, score_problem},
+    {kCourseListFileName, any_text}, {kSavedGameFileName, saved_problem},
+    {kOrderFormFileName, any_text},
 };
 
 // `WORD/WORD.N`: hole N (1-18) of the course in the folder WORD.

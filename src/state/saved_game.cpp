@@ -106,12 +106,12 @@ void keep_turn(const SavedGame& turn) {
 }
 
 bool save_kept_turn() {
-  return slots.have_kept && write_text_file(kSavedGameFile, saved_game_text(slots.kept),
+  return slots.have_kept && write_text_file(kSavedGameFileName, saved_game_text(slots.kept),
                                             WriteCheck::ReadableAndWritable);
 }
 
 SaveRead read_saved_game(SavedGame& saved) {
-  const auto text = read_text_file(kSavedGameFile);
+  const auto text = read_text_file(kSavedGameFileName);
   if (!text) return SaveRead::Missing;
   return saved_game_from_text(*text, saved);
 }

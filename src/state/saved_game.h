@@ -10,8 +10,6 @@
 #include "state/game_state.h"
 #include "state/point.h"
 
-inline constexpr std::string_view kSavedGameFile = kSavedGameFileName;
-
 // Everything the rest of a round depends on. The hole itself is read again
 // from its file, and the scene is drawn again from these.
 struct SavedGame {

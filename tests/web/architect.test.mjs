@@ -1,7 +1,8 @@
 // The course architect in Debian's Chromium: a hole built with the mouse
 // exports files the course tool accepts and the game plays, the previews of
 // shipped holes equal the course tool's pictures, faults are flagged, undo
-// gives back what was there, and an export imports as the same course.
+// gives back what was there, an export imports as the same course, and try
+// it plays the edited hole in the game.
 import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -270,5 +271,44 @@ test('a course installed into the game is in its storage with its name on the co
                      fs.readFileSync(path.join(zip, 'HOME9', `HOME9.${n}`)), `hole ${n}`);
   }
   assert.deepEqual(game.errors, []);
+  await context.close();
+});
+
+test('try it plays the edited hole in the full edition and comes back with the edit intact',
+     async () => {
+  const context = await site.browser.newContext();
+  const page = await openArchitect(context, '?speed=0');
+  await page.click('#holes button:nth-child(5)');
+  await drag(page, [0, 0], [120, 36]);  // the tee of hole 5
+  await settled(page);
+  const before = await exported(page);
+  const files = await page.evaluate(async () => {
+    const made = await architect.tryFiles();
+    return Object.fromEntries(Object.entries(made).map(([k, v]) => [k, Array.from(
+        typeof v === 'string' ? new TextEncoder().encode(v) : v)]));
+  });
+  await page.selectOption('#try-trees', 'pine');
+  await page.click('#try');
+  await page.waitForFunction(() => architect.trying && architect.trying.scriptDone &&
+                                   architect.trying.web.waiting, null, {timeout: 60000});
+
+  // The same start natively: the same files, keys and edition.
+  const dir = gameDirectory();
+  for (const [name, bytes] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(path.join(dir, name)), {recursive: true});
+    fs.writeFileSync(path.join(dir, name), Buffer.from(bytes));
+  }
+  const script = await page.evaluate(() => architect.tryScript('pine'));
+  const state = nativeReplay(dir, `edition full\n${script}state\nshot out.png\n`);
+  assert.match(state, /current_hole_file=MYCOURSE\.1 /);
+  assert.match(state, / ball_x=120 ball_y=36 /);
+  const expected = await pngPixels(page, fs.readFileSync(path.join(dir, 'out.png')));
+  assert.equal(differingPixels(await canvasPixels(page, 'try-screen'), expected), 0);
+
+  await page.click('#try-back');
+  assert.equal(await page.isVisible('#try-panel'), false);
+  assert.deepEqual(await exported(page), before);
+  assert.equal(await page.evaluate(() => architect.app.hole), 4);
+  assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -32,6 +32,25 @@ const done = (transaction) => new Promise((resolve, reject) => {
   transaction.onabort = () => reject(transaction.error || new Error('storage refused'));
 });
 
+// A file of the game's directory (NAME or FOLDER/NAME) as bytes, or null.
+export async function readGameFile(name) {
+  let db;
+  try {
+    db = await openStore();
+  } catch {
+    return null;
+  }
+  try {
+    return await new Promise((resolve) => {
+      const request = db.transaction(STORE).objectStore(STORE).get(`${HOME}/${name}`);
+      request.onsuccess = () => resolve(request.result ? request.result.contents : null);
+      request.onerror = () => resolve(null);
+    });
+  } finally {
+    db.close();
+  }
+}
+
 // files: [bytes of NAME.1, ..., NAME.18]. Resolves with 'listed' (added to
 // the course list), 'already' (it was there) or 'full' (ten courses listed:
 // the files are there, but the list has no room).

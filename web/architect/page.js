@@ -13,6 +13,7 @@ import {showFindings} from './findings-panel.js';
 import {KINDS} from './kinds.js';
 import {exportCourse, importFiles, scrambledHoles} from './course-files.js';
 import {installCourse} from './game-store.js';
+import {startTrying, stopTrying, tryEvents, tryItFiles, trySetupScript} from './try-it.js';
 
 const $ = (id) => document.getElementById(id);
 const TOOLS = {v: 'select', s: 'shape', t: 'tree', b: 'brush'};
@@ -30,6 +31,7 @@ const app = {
   report: null,
   map: [],
   faults: [],
+  trying: null,        // the game playing the hole: {web, scriptDone}
 };
 const transform = new PlanTransform();
 const plan = $('plan');
@@ -366,6 +368,11 @@ function wire() {
       say(`The course could not be put into the game's storage: ${error.message || error}`);
     }
   });
+  $('try').addEventListener('click', tryIt);
+  $('try-back').addEventListener('click', endTry);
+  tryEvents.addEventListener('end', () => {
+    if (app.trying) $('try-state').textContent = 'The game has ended.';
+  });
   $('import').addEventListener('click', () => $('import-file').click());
   $('import-file').addEventListener('change', async () => {
     const chosen = [...$('import-file').files];
@@ -404,6 +411,34 @@ async function importChosen(files) {
   showHole(numbers[0] - 1);
   say(whole ? `Imported the course ${name}.` :
       `Imported hole${numbers.length > 1 ? 's' : ''} ${numbers.join(', ')}.`);
+}
+
+// Try it: the hole in the game, in a panel over the page; the course stays
+// as it is.
+async function tryIt() {
+  editor.cancelDraft();
+  if (!app.report || !app.report.loaded) {
+    say('The game would not load this hole: see the checks.');
+    return;
+  }
+  $('try-panel').hidden = false;
+  $('try-state').textContent = `Hole ${app.hole + 1} of ${app.course.name} as the first hole of ` +
+      'a scratch course; the setup keys are typed for you, nothing is kept.';
+  try {
+    const game = await startTrying(engine, app.course, app.hole,
+                                   {canvas: $('try-screen'), trees: $('try-trees').value});
+    if (!game) return;
+    app.trying = {web: game.web, scriptDone: false};
+    game.script.then(() => { if (app.trying) app.trying.scriptDone = true; });
+  } catch (error) {
+    $('try-state').textContent = `The game could not start: ${error.message}`;
+  }
+}
+
+function endTry() {
+  stopTrying();
+  app.trying = null;
+  $('try-panel').hidden = true;
 }
 
 function setTool(tool) {
@@ -483,6 +518,9 @@ async function start() {
 window.architect = {
   app, transform, engine, previews,
   exportCourse: () => exportCourse(engine, app.course),
+  tryFiles: () => tryItFiles(engine, app.course, app.hole),
+  tryScript: trySetupScript,
+  get trying() { return app.trying; },
   importFiles: importChosen,
   source: () => holeSource(currentHole()).text,
   // Where a world point is on the page, for pointer events.

@@ -10,6 +10,7 @@
 //   roundInAddress(location.hash)       -> the encoded text, or null
 //   await recordingFromLink(encoded)    -> the recording's bytes; throws a LinkError
 
+import {joinBytes} from './bytes.js';
 import {readRecording, RecordingError} from './recording.js';
 
 export const ROUND_PREFIX = '#round=';
@@ -53,13 +54,7 @@ async function transformed(bytes, transform) {
     }
     parts.push(value);
   }
-  const out = new Uint8Array(total);
-  let at = 0;
-  for (const part of parts) {
-    out.set(part, at);
-    at += part.length;
-  }
-  return out;
+  return joinBytes(parts, total);
 }
 
 // The recording's text compressed and encoded, as it follows ROUND_PREFIX.

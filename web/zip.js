@@ -10,6 +10,8 @@
 // readZip throws a ZipError saying what is wrong (and naming the entry) for
 // an archive that is damaged, truncated or not a zip at all.
 
+import {joinBytes} from './bytes.js';
+
 const LOCAL_HEADER = 0x04034b50;
 const CENTRAL_HEADER = 0x02014b50;
 const END_OF_DIRECTORY = 0x06054b50;
@@ -75,13 +77,7 @@ async function inflate(bytes, limit, name) {
     if (error instanceof ZipError) throw error;
     throw new ZipError(`${name} is damaged (its compressed data does not inflate)`);
   }
-  const out = new Uint8Array(total);
-  let at = 0;
-  for (const part of parts) {
-    out.set(part, at);
-    at += part.length;
-  }
-  return out;
+  return joinBytes(parts, total);
 }
 
 function dosDateTime(date) {

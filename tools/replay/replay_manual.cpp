@@ -36,8 +36,10 @@ constexpr ManualItem kCommands[] = {
     {"state", "Print one line of name=value fields."},
     {"file NAME",
      "Before the first wait or idle: the lines up to end are base64 bytes written to the game's "
-     "file NAME (SETUP.LK, SCORE.LK, COURSES.LK or ORDER.FRM)."},
+     "file NAME (SETUP.LK, SCORE.LK, COURSES.LK, SAVED.LK or ORDER.FRM)."},
     {"nofile NAME", "Before the first wait or idle: remove the game's file NAME."},
+    {"edition limited|full",
+     "At most once, before the first wait or idle: the edition the run plays (default limited)."},
 };
 
 constexpr ManualItem kExitStatus[] = {

@@ -1,7 +1,7 @@
 # Installs like a desktop program: the game and its tools, the course files
 # in the share directory the game finds relative to itself, the manual pages,
-# the desktop entry with its metainfo and icons, the licence and changelog;
-# `cpack -G DEB` packs the same tree as a Debian package.
+# the desktop entry with its metainfo and icons, the licence, the changelog
+# and the guides; `cpack -G DEB` packs the same tree as a Debian package.
 
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(DIVOTCRAFT_MAINTAINER "divotcraft packagers <packagers@divotcraft.invalid>"
@@ -106,6 +106,16 @@ foreach(page ${MANUAL_PAGES})
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${GENERATED}/copyright ${GENERATED}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The guides and the course books beside the README as in the source tree,
+# so that their relative links resolve where they are installed.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs DESTINATION ${CMAKE_INSTALL_DOCDIR})
+foreach(course_dir IN LISTS COURSE_SOURCE_DIRS)
+  get_filename_component(course_name ${course_dir} NAME)
+  # A course's caddie round, where it has one, is a recording to watch.
+  file(GLOB course_book ${course_dir}/README.md ${course_dir}/round.txt)
+  install(FILES ${course_book} DESTINATION ${CMAKE_INSTALL_DOCDIR}/courses/${course_name})
+  install(DIRECTORY ${course_dir}/previews DESTINATION ${CMAKE_INSTALL_DOCDIR}/courses/${course_name})
+endforeach()
 
 set(CPACK_PACKAGE_NAME divotcraft)
 set(CPACK_PACKAGE_VENDOR "the divotcraft developers")
@@ -114,7 +124,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "golf game for an emulated CGA PC")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Eighteen holes of golf in four colours on an emulated IBM PC with a CGA
 display, played from the keyboard or a game controller, with PC speaker
-sound, in a window of any size with sharp pixels.
+sound, in a window of any size with sharp pixels. The full edition adds two
+more courses, rounds of up to ten players and saved games.
 
 Rounds can be recorded, shared and watched; divotcraft-replay plays them
 without a window, divotcraft-holes writes and checks course files, and

@@ -68,6 +68,19 @@ check_installed() {
     [ -f "$share/$file" ] || fail "$file is not installed in $share"
   done
   desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
+  # The installed guides' relative links lead somewhere, but for the licence
+  # and the changelog, which the doc folder holds as copyright and changelog.gz.
+  local page link target
+  while IFS= read -r page; do
+    while IFS= read -r link; do
+      case "$link" in http://* | https://* | \#* | LICENSE | CHANGELOG.md) continue ;; esac
+      target="$(dirname "$page")/${link%%#*}"
+      [ -e "$target" ] || fail "${page#"$share"/}: $link leads nowhere when installed"
+    done < <(grep -o '](\([^)[:space:]]*\))' "$page" | sed 's/^](\(.*\))$/\1/')
+  done < <(find "$share/doc/divotcraft" -name '*.md')
+  for file in docs/playing.md courses/pompano/README.md courses/malibu/round.txt; do
+    [ -f "$share/doc/divotcraft/$file" ] || fail "$file is not installed with the guides"
+  done
   appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$scratch/appstream.txt" 2>&1 ||
     fail "appstreamcli: $(cat "$scratch/appstream.txt")"
   mkdir -p "$home"

@@ -4,6 +4,7 @@
 
 #include "fuzz_files.h"
 #include "game/round.h"
+#include "platform/machine.h"
 #include "state/saved_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,5 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (g.current_player < 0 || g.current_player >= g.player_count) std::abort();
   if (g.current_hole < 0 || g.current_hole >= kHoles) std::abort();
   if (!std::memchr(g.current_hole_file, '\0', sizeof g.current_hole_file)) std::abort();
+  if (saved.polls_into_frame < 0 || saved.polls_into_frame >= kPollsPerFrame) std::abort();
   return 0;
 }

@@ -111,13 +111,15 @@ void show_unchanged_view() {
 }
 
 // A restarted turn: the scene drawn afresh for the saved ball and aim, then
-// every field as saved, the generator too, so the turn plays as it did.
+// every field as saved, the generator too, and the game as far into its
+// frame as the turn began, so the turn plays as it did.
 void resume_turn(const SavedGame& saved) {
   restore_round(saved);
   compute_aim();
   game.aim_turns = 0;
   draw_hole_scene();
   restore_round(saved);
+  resume_into_frame(saved.polls_into_frame);
 }
 
 void start_turn() {

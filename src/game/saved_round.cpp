@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/machine.h"
 #include "sound/sound.h"
 #include "state/ball.h"
 
@@ -13,6 +14,7 @@ SavedGame current_round() {
   saved.shot_end_point = ball.shot_end_point;
   saved.last_dry = ball.last_dry;
   saved.holing_tune = holing_tune_counter();
+  saved.polls_into_frame = static_cast<int16_t>(polls_into_frame());
   return saved;
 }
 

@@ -65,6 +65,15 @@ void wait_frames(int16_t n) {
 
 uint64_t frame_count() { return machine.frame; }
 
+int polls_into_frame() { return machine.empty_polls; }
+
+// A key already waiting keeps its place in the queue; the polls then fall
+// short, which only a player's key at that very moment can notice.
+void resume_into_frame(int polls) {
+  wait_retrace();
+  for (int i = 0; i < polls; ++i) peek_key();
+}
+
 uint16_t peek_key() {
   if (machine.key_count > 0) {
     backend->on_peek(false);

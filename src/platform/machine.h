@@ -27,6 +27,12 @@ inline constexpr int kPollsPerFrame = 50;
 void wait_retrace();
 void wait_frames(int16_t n);
 uint64_t frame_count();
+// Empty key polls since the last retrace: how far into its frame the game is,
+// which decides how many polls a key wait makes before the next retrace.
+int polls_into_frame();
+// Waits for the next retrace, then polls the keyboard polls times (fewer than
+// kPollsPerFrame), so that the game is as far into that frame as it was.
+void resume_into_frame(int polls);
 
 // Keyboard.
 uint16_t peek_key();

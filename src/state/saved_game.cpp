@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/machine.h"
 
 namespace {
 
 // The first line names the format and the size of the game's record, so a
 // save of another layout is refused rather than misread.
 constexpr std::string_view kHeading = "divotcraft saved game";
-constexpr int kVersion = 1;
+// 2: the turn's place in its frame; older saves are refused, not misread.
+constexpr int kVersion = 2;
 constexpr size_t kBytesPerLine = 32;
 constexpr std::string_view kCheckWord = "check";
 
@@ -56,6 +58,7 @@ bool playable(const SavedGame& s) {
   if (g.last_shooter < 0 || g.last_shooter >= g.player_count) return false;
   if (g.current_hole < 0 || g.current_hole >= kHoles) return false;
   if (g.club < 0 || g.club > 10 || g.quit) return false;
+  if (s.polls_into_frame < 0 || s.polls_into_frame >= kPollsPerFrame) return false;
   if (!terminated(g.current_hole_file, sizeof g.current_hole_file)) return false;
   for (const PlayerRecord& player : s.players) {
     if (!terminated(player.name, sizeof player.name)) return false;

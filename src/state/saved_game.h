@@ -18,6 +18,10 @@ struct SavedGame {
   Point16 shot_end_point;
   Point16 last_dry;
   uint16_t holing_tune;  // which holing tune plays next
+  // How far into its frame the turn began (polls_into_frame): the turn's
+  // first key wait steps the generator once a poll, so the retraces keys
+  // are timed by fall where they did.
+  int16_t polls_into_frame;
 };
 
 // The game at the start of the present turn, kept for the save key.

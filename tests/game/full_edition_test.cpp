@@ -4,10 +4,12 @@
 // and the opening hurried by arrow keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "replay/base64.h"
+#include "support/course_round.h"
 #include "support/replay_run.h"
 
 namespace {
@@ -97,33 +99,96 @@ TEST(FullEdition, ThreePlayersFollowTheFarthestBallAndTheHonour) {
   EXPECT_EQ(result.out.find("ORDER.FRM"), std::string::npos);
 }
 
-// Two players: both miss out hole 1, then putt on; from the first turn of
-// hole 2 the same keys go to the round played on and to the round saved
-// there and restarted.
+// Two players: both miss out hole 1, then putt on.
 std::string putts_to_the_end() { return repeat(swing(17, 15), 310); }
 
+// The committed two-player round on POMPANO, cut where a turn's first key
+// wait begins: the script up to it and the keys from it on.
+struct Cut {
+  std::string to_turn, from_turn;
+};
+
+Cut cut_pompano_round(const std::string& turn_note) {
+  const std::string script =
+      read_text(kSourceDir / "tests" / "recordings" / "pompano-full-two-players.txt");
+  const size_t at = script.find("\n# " + turn_note + " (");
+  if (at == std::string::npos) return {};
+  return {script.substr(0, at + 1), script.substr(at + 1)};
+}
+
+void stage_built_pompano(const ScratchDir& dir) {
+  std::filesystem::copy(kBuiltCourses / "POMPANO", dir / "POMPANO",
+                        std::filesystem::copy_options::recursive);
+}
+
+size_t state_commands(const std::string& script) {
+  size_t count = 0;
+  for (size_t at = script.find("\nstate\n"); at != std::string::npos;
+       at = script.find("\nstate\n", at + 1))
+    ++count;
+  return count;
+}
+
+// A state line but the frame, which a restarted round counts from its own start.
+std::string without_frame(const std::string& line) {
+  const size_t at = line.find(" frame=");
+  return line.substr(0, at) + line.substr(line.find(' ', at + 1));
+}
+
+// A round saved at a turn (saving twice replaces the save) and restarted from
+// the menu, then given the keys the round played on got from that turn's
+// first key wait, at the same retrace offsets: the same state when the turn
+// begins, the same SCORE.LK, state and screen at the end.
 TEST(FullEdition, ARoundSavedAndRestartedEndsAsTheRoundPlayedOn) {
-  ScratchDir played, saved, restarted;
-  for (const ScratchDir* dir : {&played, &saved, &restarted}) stage_tap_course(*dir);
-  const std::string to_hole_two = to_first_tee(2) + repeat(kMissedSwing, 18);
+  const Cut hole_ten = cut_pompano_round("hole 10 shot 1");
+  const Cut mid_hole = cut_pompano_round("hole 10 shot 3");
+  const struct {
+    const char* name;
+    void (*stage)(const ScratchDir&);
+    Cut cut;
+    std::string before_save;  // keys of the turn pressed before s
+  } kCases[] = {
+      {"tap course, hole 2's first turn",
+       stage_tap_course,
+       {to_first_tee(2) + repeat(kMissedSwing, 18), putts_to_the_end()},
+       ""},
+      {"POMPANO, hole 10's first turn", stage_built_pompano, hole_ten, ""},
+      {"POMPANO, hole 10's third turn, saved after two keys", stage_built_pompano, mid_hole,
+       "key 2\nidle\nkey 4\nidle\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.cut.from_turn.empty());
+    ScratchDir played, saved, restarted;
+    for (const ScratchDir* dir : {&played, &saved, &restarted}) c.stage(*dir);
+    const std::string end = "state\ndump end.bin\n";
 
-  const ReplayResult on = run_replay_script(played, to_hole_two + putts_to_the_end());
-  ASSERT_EQ(on.status, 0) << on.err;
-  const std::string board = played.read("SCORE.LK");
-  EXPECT_EQ(board.substr(board.find(' ') + 1, 2), "2 ") << "both players on the board";
+    const ReplayResult on =
+        run_replay_script(played, c.cut.to_turn + "state\n" + c.cut.from_turn + end);
+    ASSERT_EQ(on.status, 0) << on.err;
+    const std::string board = played.read("SCORE.LK");
+    EXPECT_EQ(board.substr(board.find(' ') + 1, 2), "2 ") << "both players on the board";
 
-  const ReplayResult save = run_replay_script(saved, to_hole_two + "key s\nidle\nkey s\nidle\n");
-  ASSERT_EQ(save.status, 0) << save.err;
-  ASSERT_TRUE(saved.exists("SAVED.LK"));
+    const ReplayResult save = run_replay_script(
+        saved, c.cut.to_turn + c.before_save + "key s\nidle\n" + c.before_save + "key s\nidle\n");
+    ASSERT_EQ(save.status, 0) << save.err;
+    ASSERT_TRUE(saved.exists("SAVED.LK"));
 
-  const std::string restart = "edition full\n" + file_command("SAVED.LK", saved.read("SAVED.LK")) +
-                              "idle\nkey space\nidle\nkey 5\nidle\nstate\n";
-  const ReplayResult again = run_replay_script(restarted, restart + putts_to_the_end());
-  ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(restarted.read("SCORE.LK"), board);
-  EXPECT_EQ(state_field(again.state_lines().front(), "current_hole"), "1");
-  EXPECT_EQ(state_field(again.state_lines().front(), "random_state"),
-            state_field(on.state_lines()[18], "random_state"));
+    const std::string restart = "edition full\n" +
+                                file_command("SAVED.LK", saved.read("SAVED.LK")) +
+                                "idle\nkey space\nidle\nkey 5\nidle\nstate\n";
+    const ReplayResult again = run_replay_script(restarted, restart + c.cut.from_turn + end);
+    ASSERT_EQ(again.status, 0) << again.err;
+    const auto on_lines = on.state_lines();
+    const auto again_lines = again.state_lines();
+    const size_t turn = state_commands(c.cut.to_turn);
+    ASSERT_GT(on_lines.size(), turn);
+    ASSERT_FALSE(again_lines.empty());
+    EXPECT_EQ(without_frame(again_lines.front()), without_frame(on_lines[turn]));
+    EXPECT_EQ(restarted.read("SCORE.LK"), board);
+    EXPECT_EQ(without_frame(again_lines.back()), without_frame(on_lines.back()));
+    EXPECT_EQ(read_dump(restarted / "end.bin"), read_dump(played / "end.bin"));
+  }
 }
 
 TEST(FullEdition, ASaveWithOneByteChangedIsRefusedOnTheMenu) {

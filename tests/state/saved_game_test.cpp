@@ -35,7 +35,7 @@ TEST(SavedGame, RefusesTextNotAsWrittenAndValuesNoRoundHolds) {
   const std::string good = saved_game_text(playable_game());
   for (const std::string& text :
        {good.substr(0, good.size() - 1), good + "\n", good.substr(0, 40), std::string(),
-        "divotcraft saved game 2" + good.substr(good.find(' ', 22))}) {
+        "divotcraft saved game 1" + good.substr(good.find(' ', 22))}) {
     SavedGame read = playable_game();
     EXPECT_EQ(saved_game_from_text(text, read), SaveRead::Damaged) << text.substr(0, 60);
   }
@@ -47,6 +47,8 @@ TEST(SavedGame, RefusesTextNotAsWrittenAndValuesNoRoundHolds) {
       [](SavedGame& s) { s.game.current_hole = 18; },
       [](SavedGame& s) { s.game.club = 11; },
       [](SavedGame& s) { s.game.quit = 1; },
+      [](SavedGame& s) { s.polls_into_frame = -1; },
+      [](SavedGame& s) { s.polls_into_frame = 50; },
       [](SavedGame& s) { std::memset(s.players[9].name, 'x', sizeof s.players[9].name); },
       [](SavedGame& s) {
         std::memset(s.game.current_hole_file, 'A', sizeof s.game.current_hole_file);

@@ -52,6 +52,8 @@ test('where the clipboard is refused, the link is shown in a field to copy', asy
     navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
   });
   await page.click('#watch-demo');
+  // The link is the demo's once its watching is under way.
+  await page.waitForSelector('#watching', {state: 'visible'});
   await page.click('#copy-link');
   await page.waitForSelector('#link', {state: 'visible'});
   const link = await page.inputValue('#link');

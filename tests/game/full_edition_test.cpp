@@ -129,12 +129,6 @@ size_t state_commands(const std::string& script) {
   return count;
 }
 
-// A state line but the frame, which a restarted round counts from its own start.
-std::string without_frame(const std::string& line) {
-  const size_t at = line.find(" frame=");
-  return line.substr(0, at) + line.substr(line.find(' ', at + 1));
-}
-
 // A round saved at a turn (saving twice replaces the save) and restarted from
 // the menu, then given the keys the round played on got from that turn's
 // first key wait, at the same retrace offsets: the same state when the turn

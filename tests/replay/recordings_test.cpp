@@ -90,4 +90,25 @@ TEST(Recordings, EachReplaysToItsFilesStateAndScreen) {
   }
 }
 
+// A round saved mid-round and restarted ends as the round played without
+// stopping: the same files, screen and state line but the frame it ends at.
+TEST(Recordings, ARestartedRoundEndsAsTheRoundPlayedOn) {
+  const struct {
+    const char* restarted;
+    const char* played_on;
+  } kPairs[] = {{"pompano-full-restarted", "pompano-full-two-players"}};
+  for (const auto& pair : kPairs) {
+    SCOPED_TRACE(pair.restarted);
+    const fs::path restarted = kRecordings / pair.restarted;
+    const fs::path played_on = kRecordings / pair.played_on;
+    ASSERT_TRUE(fs::exists(restarted / "SAVED.LK"));
+    for (const char* file : {"SETUP.LK", "SCORE.LK", "screen.bin", "screen.png"}) {
+      ASSERT_TRUE(fs::exists(played_on / file)) << file;
+      EXPECT_EQ(read_file(restarted / file), read_file(played_on / file)) << file;
+    }
+    EXPECT_EQ(without_frame(read_file(restarted / "state.txt")),
+              without_frame(read_file(played_on / "state.txt")));
+  }
+}
+
 }  // namespace

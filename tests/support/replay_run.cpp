@@ -112,6 +112,13 @@ std::string state_field(const std::string& line, const std::string& name) {
   return line.substr(start, line.find(' ', start) - start);
 }
 
+std::string without_frame(const std::string& line) {
+  const size_t at = line.find(" frame=");
+  if (at == std::string::npos) return line;
+  const size_t next = line.find_first_of(" \n", at + 1);
+  return line.substr(0, at) + (next == std::string::npos ? "" : line.substr(next));
+}
+
 std::vector<uint8_t> read_dump(const fs::path& file) {
   const std::string bytes = slurp(file);
   return std::vector<uint8_t>(bytes.begin(), bytes.end());

@@ -36,6 +36,9 @@ ReplayResult run_replay_script(const ScratchDir& dir, const std::string& script,
 
 // A field of a state line ("state a=1 b=2"), or "" when missing.
 std::string state_field(const std::string& line, const std::string& name);
+// The state line without its frame field, which a restarted round counts
+// from its own start.
+std::string without_frame(const std::string& line);
 
 // Raw video memory written by a dump command.
 std::vector<uint8_t> read_dump(const std::filesystem::path& file);

@@ -39,8 +39,9 @@ void draw_names(const CourseList& list) {
   }
 }
 
-// The short tone of a key without a meaning.
-void refuse() { play_sound(Sound::UnknownKey); }
+// The short tone of a key without a meaning, heard although the sound
+// options are not yet set at this point of the setup.
+void refuse() { play_sound(Sound::Refused); }
 
 void ask(const char* question) { print_at(kAskX, kAskY, question, kTextColour, kBackground); }
 

@@ -46,6 +46,7 @@ constexpr SoundEntry kSounds[] = {
     {Sound::MeterRanOut, kAlwaysHeard, Form::Buzz, 0, 0, nullptr},
     {Sound::FlightTimeLimit, kAnyOption, Form::Tone, 240, 4, nullptr},
     {Sound::UnknownKey, kAnyOption, Form::Tone, 120, 4, nullptr},
+    {Sound::Refused, kAlwaysHeard, Form::Tone, 120, 4, nullptr},
 };
 
 struct Note {

@@ -14,6 +14,7 @@ enum class Sound : uint8_t {
   MeterRanOut,      // the buzz
   FlightTimeLimit,  // the flight time is already at its limit
   UnknownKey,       // a key without a meaning during play
+  Refused,          // a course the course screen cannot add; heard before the sound setup
 };
 
 // Whether the sound options let the sound be heard. One gated by an option

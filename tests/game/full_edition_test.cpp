@@ -242,25 +242,28 @@ TEST(FullEdition, TheCourseScreenAddsAndDeletesCoursesInTheList) {
     const char* kept;  // COURSES.LK afterwards
     const char* first_hole;
     bool screen_kept;  // the refused command leaves the screen as it was
+    bool tone;         // a refused name is heard, though no sound option is on yet
   } kCases[] = {
       {"", "key a\nidle\ntype links9\nkey enter\nidle\nkey 3\nidle\n",
-       "POMPANO\nMALIBU\nMAUI\nLINKS9\n", "LINKS9.1", false},
+       "POMPANO\nMALIBU\nMAUI\nLINKS9\n", "LINKS9.1", false, false},
       {"", "key a\nidle\ntype Maui\nkey enter\nidle\nkey d\nidle\nkey 1\nidle\nkey 1\nidle\n",
-       "POMPANO\nMAUI\n", "MAUI.1", false},
+       "POMPANO\nMAUI\n", "MAUI.1", false, true},
       {"ONLY\n", "key d\nidle\nkey 0\nidle\nkey 2\nidle\n", "POMPANO\nMALIBU\nMAUI\n", "MAUI.1",
-       false},
-      {"A B C D E F G H I J\n", "key a\nidle\n", nullptr, "", true},
-      {"A B\n", "key d\nidle\nkey 5\nidle\n", nullptr, "", true},
+       false, false},
+      {"A B C D E F G H I J\n", "key a\nidle\n", nullptr, "", true, true},
+      {"A B\n", "key d\nidle\nkey 5\nidle\n", nullptr, "", true, false},
   };
   for (const auto& c : kCases) {
     ScratchDir dir;
-    const ReplayResult result = run_replay_script(dir, course_screen(c.courses, c.keys));
+    const ReplayResult result = run_replay_script(dir, course_screen(c.courses, c.keys),
+                                                  {"--sound-log", (dir / "sound.log").string()});
     ASSERT_EQ(result.status, 0) << c.keys << result.err;
     if (c.kept) {
       EXPECT_EQ(dir.read("COURSES.LK"), c.kept) << c.keys;
     } else {
       EXPECT_EQ(dir.read("COURSES.LK"), c.courses) << c.keys;
     }
+    EXPECT_EQ(dir.read("sound.log").find(" on ") != std::string::npos, c.tone) << c.keys;
     if (c.screen_kept) {
       EXPECT_EQ(read_dump(dir / "before.bin"), read_dump(dir / "after.bin")) << c.keys;
     } else {

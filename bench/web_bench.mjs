@@ -5,7 +5,8 @@
 // navigation. Each run is a fresh headless Chromium with one 1280 x 800 tab
 // that visits the page once (the service worker keeps the site, the courses
 // go into storage) and is measured on the visit after; the game and the bare
-// page alternate, and the medians are printed.
+// page alternate, and the medians are printed, with what the game's first
+// frame is made of: when each step of the page's start ended.
 //
 //   node bench/web_bench.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
@@ -26,6 +27,7 @@ const VIEW = {width: 1280, height: 800};
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                '.wasm': 'application/wasm', '.png': 'image/png'};
 const MEASURED = new Set(['renderer', 'GPU']);
+const GAME_MARK = 'divotcraft-first-frame';
 
 // The site, with the bare page beside it.
 function serve() {
@@ -44,6 +46,72 @@ function serve() {
   return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
 }
 
+// The steps of the game page's start, timed from navigation by hooks the
+// bench puts into the page before its scripts run (the page itself is as
+// served): each is when that step ended, in the order the page takes them.
+const STEPS = [
+  ['document', 'the document arrived'],
+  ['scripts', 'the page\'s modules loaded and run'],
+  ['compiled', 'WebAssembly compiled'],
+  ['worker', 'the service worker answered'],
+  ['created', 'the game\'s instance created'],
+  ['probed', 'storage probed'],
+  ['opened', 'the store opened'],
+  ['main', 'files loaded and courses staged: main()'],
+  ['frame', 'the first frame drawn'],
+];
+
+function hookStart() {
+  const ends = window.divotcraftStart = {};
+  const end = (step) => { ends[step] = performance.now(); };
+  for (const name of ['compileStreaming', 'compile']) {
+    const compile = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+      const compiled = compile.apply(this, args);
+      compiled.then(() => end('compiled'), () => {});
+      return compiled;
+    };
+  }
+  const open = IDBFactory.prototype.open;
+  IDBFactory.prototype.open = function (name, ...rest) {
+    const request = open.call(this, name, ...rest);
+    const step = name === 'divotcraft-probe' ? 'probed' : 'opened';
+    if (!(step in ends)) request.addEventListener('success', () => end(step));
+    return request;
+  };
+  // A service worker's answer comes on a channel the page made.
+  const Channel = window.MessageChannel;
+  const post = ServiceWorker.prototype.postMessage;
+  let asked = null;
+  ServiceWorker.prototype.postMessage = function (message, transfer) {
+    asked = transfer && transfer[0];
+    return post.call(this, message, transfer);
+  };
+  window.MessageChannel = class extends Channel {
+    constructor() {
+      super();
+      this.port1.addEventListener('message', () => {
+        if (asked === this.port2 && !('worker' in ends)) end('worker');
+      });
+    }
+  };
+  let module;
+  Object.defineProperty(window, 'Module', {configurable: true, get: () => module, set: (made) => {
+    module = made;
+    if (!('created' in ends)) end('created');
+    made.onRuntimeInitialized = () => end('main');
+  }});
+}
+
+async function startSteps(page) {
+  return page.evaluate(() => {
+    const [navigation] = performance.getEntriesByType('navigation');
+    const [frame] = performance.getEntriesByName('divotcraft-first-frame');
+    return {...window.divotcraftStart, document: navigation.responseEnd,
+            scripts: navigation.domContentLoadedEventStart, frame: frame.startTime};
+  });
+}
+
 async function measure(url, mark) {
   const args = ['--disable-dev-shm-usage'];
   if (process.getuid() === 0) args.push('--no-sandbox');
@@ -52,6 +120,8 @@ async function measure(url, mark) {
   const cpu = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
       .filter(({type}) => MEASURED.has(type)).reduce((sum, {cpuTime}) => sum + cpuTime, 0);
   const page = await (await browser.newContext({viewport: VIEW})).newPage();
+  const isGame = mark === GAME_MARK;
+  if (isGame) await page.addInitScript(hookStart);
   const firstFrame = () => page.evaluate((name) => new Promise((done) => {
     const look = () => {
       const [entry] = performance.getEntriesByName(name);
@@ -64,11 +134,12 @@ async function measure(url, mark) {
   await new Promise((done) => setTimeout(done, SETTLE_SECONDS * 1000));
   await page.goto(url);
   const first = await firstFrame();
+  const steps = isGame ? await startSteps(page) : null;
   const before = await cpu();
   await new Promise((done) => setTimeout(done, SECONDS * 1000));
   const used = (await cpu()) - before;
   await browser.close();
-  return {cpu: (used / SECONDS) * 100, first};
+  return {cpu: (used / SECONDS) * 100, first, steps};
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -78,7 +149,7 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 const game = [];
 const bare = [];
 for (let run = 0; run < RUNS; ++run) {
-  game.push(await measure(base, 'divotcraft-first-frame'));
+  game.push(await measure(base, GAME_MARK));
   bare.push(await measure(`${base}bare.html`, 'bare-first-frame'));
 }
 server.close();
@@ -93,3 +164,10 @@ console.log(`${`median of ${RUNS} runs each`.padEnd(52)} ${'game'.padStart(8)} `
             `${'bare'.padStart(8)} ${'ratio'.padStart(8)}`);
 row(`CPU, renderer and GPU, ${SECONDS} s of the opening (% of a core)`, ({cpu}) => cpu, 1);
 row('first frame after navigation (ms)', ({first}) => first, 0);
+
+console.log(`\nthe game's first frame, step by step (median ms after navigation; - : not taken)`);
+for (const [step, label] of STEPS) {
+  const times = game.map(({steps}) => steps[step]).filter((time) => time !== undefined);
+  const shown = times.length === RUNS ? median(times).toFixed(0) : '-';
+  console.log(`  ${label.padEnd(50)} ${shown.padStart(8)}`);
+}

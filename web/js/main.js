@@ -5,7 +5,7 @@ import {takeGamepads} from './gamepad.js';
 import {takeKeyboard} from './keyboard.js';
 import {warnBeforeLeavingARound} from './leaving.js';
 import {say} from './notes.js';
-import {startOffline} from './offline.js';
+import {keepOffline, startOffline} from './offline.js';
 import {showPicture} from './picture.js';
 import {roundControls, startFirstRun} from './rounds.js';
 import {choose, settings} from './settings.js';
@@ -118,6 +118,9 @@ function followTheGame() {
   gameEvents.addEventListener('error', ({detail: error}) => showFailure(error));
 }
 
+// The game's files load first, while the page sets up and the service
+// worker looks for a new build.
+loadGame().catch(() => {});
 const picture = showPicture($('frame'), $('screen'));
 takeKeyboard();
 makeTouchControls({play: $('play-keys'), menu: $('menu-keys'), field: $('type-in'),
@@ -135,8 +138,7 @@ if (!window.isSecureContext) {
 // For other pages and tests: the one way to start the game again.
 window.divotcraft = {restartGame, currentGame, gameEvents};
 roundControls(say);
-// The game's files load while the service worker looks for a new build,
-// which reloads the page before the game starts when it takes one.
-loadGame().catch(() => {});
+// The service worker may take a new build, which reloads the page before the
+// game starts.
 await startOffline(say);
-startFirstRun(say).catch(() => {});
+startFirstRun(say).catch(() => {}).finally(() => keepOffline(say));

@@ -72,15 +72,16 @@ async function takeNewBuild(container, waiting) {
 }
 
 // Resolves when the game may start; never, when the page reloads into a new
-// build. say(text) shows a line to the player. The look for a newer build
-// goes on in the background.
+// build. say(text) shows a line to the player.
 export async function startOffline(say) {
   if (!('serviceWorker' in navigator)) return;
   const container = navigator.serviceWorker;
   const existing = await container.getRegistration().catch(() => undefined);
   const before = recalled(UPDATED);
   remember(UPDATED, null);
-  if (container.controller) {
+  // The version is asked only when there is something to say or take: the
+  // answer would hold up the game's start.
+  if (container.controller && (before !== null || (existing && existing.waiting))) {
     const version = await ask(container.controller, 'version');
     if (before !== null && before !== version) say(`The game was updated to version ${version}.`);
     // Tried once a start: a build that will not activate leaves the old one.
@@ -90,7 +91,13 @@ export async function startOffline(say) {
       remember(UPDATED, null);
     }
   }
-  container.register('service-worker.js').then((registration) => {
+}
+
+// Registers the site's worker and looks for a newer build in the background;
+// called once the game has started, so that neither slows its start.
+export function keepOffline(say) {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('service-worker.js').then((registration) => {
     sayWhenDownloaded(registration, say);
     // The browser's own look after a visit may come late; offline it fails.
     return registration.update();

@@ -73,7 +73,11 @@ target_link_options(architect PRIVATE -sMODULARIZE -sEXPORT_NAME=createArchitect
 # The pages and their modules (everything in web/, the architect's in
 # web/architect/), the demo round, the app icons, the architect's module and
 # the courses' hole files in one zip for it to open; then the service worker
-# that keeps all of them.
+# that keeps all of them. The game page's modules go into one file in place
+# of js/main.js: a request each, answered one by one by the service worker,
+# held up the game's start. The file checker stays apart (it finds its
+# WebAssembly beside itself) and loads when files are imported.
+find_program(ESBUILD esbuild REQUIRED)
 file(GLOB_RECURSE PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
 set(DEMO ${PROJECT_SOURCE_DIR}/courses/pompano/demo.txt)
 add_custom_target(site ALL
@@ -88,6 +92,8 @@ add_custom_target(site ALL
     ${WEB_DIR}/speaker-worklet.js ${DEMO}
     ${DIVOTCRAFT_APP_ICONS}/icon-192.png ${DIVOTCRAFT_APP_ICONS}/icon-512.png
     ${SITE_DIR}
+  COMMAND ${ESBUILD} ${PROJECT_SOURCE_DIR}/web/js/main.js --bundle --format=esm
+    --external:../file-check.js --log-level=warning --outfile=${SITE_DIR}/js/main.js
   COMMAND ${CMAKE_COMMAND} -E chdir ${DIVOTCRAFT_COURSES} ${CMAKE_COMMAND} -E tar cf
     ${SITE_DIR}/courses.zip --format=zip --mtime=1980-01-01 -- ${COURSE_WORDS}
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DVERSION=${PROJECT_VERSION}

@@ -2,10 +2,10 @@
 # Builds the browser site into build-web/site/ (any static server serves it,
 # e.g. python3 -m http.server -d build-web/site). Installs what is missing as
 # the other scripts do: the native build scrambles the course and draws the
-# app icons, Emscripten builds the rest. Arguments go to the Emscripten build's cmake.
+# app icons, Emscripten builds the rest, esbuild joins the game page's modules. Arguments go to the Emscripten build's cmake.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-PACKAGES+=(emscripten)
+PACKAGES+=(emscripten esbuild)
 install_packages
 # Debian's Emscripten finds its JavaScript modules through NODE_PATH.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"

@@ -4,7 +4,6 @@
 // a desktop play directory. An import is read whole and every file checked
 // with the game's own readers before anything is stored; one damaged file
 // refuses all of it, and storage is left as it was.
-import {loadFileChecker} from '../file-check.js';
 import {readZip, writeZip, ZipError} from '../zip.js';
 import {currentGame, restartGame} from './game.js';
 
@@ -13,9 +12,11 @@ const HOLE_FILE = /^([A-Za-z0-9_]+)\/\1\.([1-9]|1[0-8])$/;
 // A zip of a player's files is small; anything far larger is not one.
 const MAX_IMPORT_BYTES = 32 << 20;
 
+// The checker, WebAssembly of its own, loads with the first import, not
+// with the page.
 let checker = null;
 const problemOf = async (name, bytes) => {
-  checker = checker || loadFileChecker();
+  checker = checker || import('../file-check.js').then(({loadFileChecker}) => loadFileChecker());
   return (await checker)(name, bytes);
 };
 

@@ -6,11 +6,10 @@
 // onFrame, onRoundInPlay and onEnded.
 (function () {
   const HOME = '/divotcraft';
-  // IndexedDB names the player's files live under: the file system's store
-  // is named after its mount point. Renaming either loses every player's
-  // scores (tests/web pins them).
+  // The IndexedDB database the player's files live under: the file system's
+  // store is named after its mount point. Renaming it loses every player's
+  // scores (tests/web pins it, and the page's probe before it).
   const STORE_DB = HOME;
-  const STORE_DB_PROBE = 'divotcraft-probe';
   const COURSES = '/courses';
   const MAX_QUEUED_KEYS = 32;
   const SAMPLE_RATE = 48000;  // the synthesiser's own rate
@@ -73,6 +72,7 @@
   }
 
   let context2d = null;
+  let image = null;  // over the game's picture in its memory, made once a size
   function show(rgba, width, height) {
     const canvas = Module['canvas'];
     if (canvas.width !== width || canvas.height !== height) {
@@ -83,8 +83,12 @@
     // Desynchronized: the picture goes to the screen without waiting on the
     // page's own frames, which costs the renderer less (bench/web.sh).
     context2d = context2d || canvas.getContext('2d', {alpha: false, desynchronized: true});
-    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    context2d.putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (!image || image.data.buffer !== rgba.buffer || image.data.byteOffset !== rgba.byteOffset ||
+        image.width !== width || image.height !== height) {
+      image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
+                            width, height);
+    }
+    context2d.putImageData(image, 0, 0);
     if (!web.firstFrame) {
       web.firstFrame = performance.now();
       performance.mark('divotcraft-first-frame');
@@ -218,31 +222,6 @@
     return kept ? sync(false) : Promise.resolve();
   }
 
-  // IndexedDB can be missing, refused or failing (private modes); probe it
-  // before the file system relies on it, and leave no probe behind.
-  function probeStorage(done) {
-    let request;
-    try {
-      request = indexedDB.open(STORE_DB_PROBE);
-    } catch (error) {
-      done(false);
-      return;
-    }
-    request.onsuccess = () => {
-      request.result.close();
-      try {
-        indexedDB.deleteDatabase(STORE_DB_PROBE);
-      } catch (error) {
-        // the probe stays; it holds nothing
-      }
-      done(true);
-    };
-    request.onerror = (event) => {
-      event.preventDefault();
-      done(false);
-    };
-  }
-
   const entries = (dir) => FS.readdir(dir).filter((name) => name !== '.' && name !== '..');
   const isDir = (path) => FS.isDir(FS.stat(path).mode);
 
@@ -274,6 +253,15 @@
     }
   }
 
+  // A plain loop: a callback a byte made this a good part of the start.
+  function sameBytes(a, b) {
+    if (!a || a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) {
+      if (a[i] !== b[i]) return false;
+    }
+    return true;
+  }
+
   // The course is packed into the site under COURSES; the game reads it from
   // its own directory, so it is copied there when it differs.
   function stageCourses() {
@@ -283,7 +271,7 @@
       const bytes = courses[name];
       const target = HOME + '/' + name;
       const old = FS.analyzePath(target).exists ? FS.readFile(target) : null;
-      const same = old && old.length === bytes.length && old.every((b, i) => b === bytes[i]);
+      const same = sameBytes(old, bytes);
       if (!same) putFile(name, bytes);
       changed = changed || !same;
     }
@@ -342,24 +330,26 @@
       }
       removeRunDependency('divotcraft-storage');
     };
-    probeStorage((usable) => {
-      if (scratch) {
-        copyIntoScratch(usable, ready);
-        return;
-      }
-      if (!usable) {
+    // The page has found out whether IndexedDB can be used (it can be missing,
+    // refused or failing, as in private modes) before the file system relies
+    // on it.
+    const usable = Module['storageUsable'] === true;
+    if (scratch) {
+      copyIntoScratch(usable, ready);
+      return;
+    }
+    if (!usable) {
+      ready(false);
+      return;
+    }
+    FS.mount(IDBFS, {}, HOME);
+    FS.syncfs(true, (error) => {
+      if (error) {
+        FS.unmount(HOME);
         ready(false);
-        return;
+      } else {
+        ready(true);
       }
-      FS.mount(IDBFS, {}, HOME);
-      FS.syncfs(true, (error) => {
-        if (error) {
-          FS.unmount(HOME);
-          ready(false);
-        } else {
-          ready(true);
-        }
-      });
     });
   }
 
@@ -465,7 +455,7 @@
 
   const web = Module['divotcraftWeb'] = {
     home: HOME,
-    storeNames: {files: STORE_DB, probe: STORE_DB_PROBE},
+    storeNames: {files: STORE_DB},
     keyWaits: 0,  // how often the game has started waiting for a key
     retraces: 0,  // the game's retraces so far
     firstFrame: 0,

@@ -58,8 +58,9 @@ struct WebState {
   void (*key_observer)(uint8_t code) = nullptr;
   int empty_polls = 0;
   bool waiting = false;
-  std::array<uint32_t, kMaxImagePixels> pixels{};
-  std::array<uint32_t, kMaxImagePixels> shown{};
+  std::array<uint32_t, kMaxImagePixels> pixels{};    // this retrace's picture
+  std::array<uint32_t, kMaxImagePixels> rendered{};  // the last one shown, as rendered
+  std::array<uint32_t, kMaxImagePixels> shown{};     // and as the canvas takes it
   ImageSize shown_size{0, 0};
 };
 
@@ -74,13 +75,14 @@ uint32_t canvas_pixel(uint32_t rgb) {
   return 0xFF000000u | (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
 }
 
+// Most retraces show nothing new: those cost a render and a compare only.
 void present() {
   const ImageSize size = render_screen(web.pixels.data());
   const auto end = web.pixels.begin() + size.width * size.height;
-  std::transform(web.pixels.begin(), end, web.pixels.begin(), canvas_pixel);
   const bool same_size = size.width == web.shown_size.width && size.height == web.shown_size.height;
-  if (same_size && std::equal(web.pixels.begin(), end, web.shown.begin())) return;
-  std::copy(web.pixels.begin(), end, web.shown.begin());
+  if (same_size && std::equal(web.pixels.begin(), end, web.rendered.begin())) return;
+  std::copy(web.pixels.begin(), end, web.rendered.begin());
+  std::transform(web.pixels.begin(), end, web.shown.begin(), canvas_pixel);
   web.shown_size = size;
   web_show(reinterpret_cast<const uint8_t*>(web.shown.data()), size.width, size.height);
 }

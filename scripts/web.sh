@@ -2,7 +2,8 @@
 # Builds the browser site into build-web/site/ (any static server serves it,
 # e.g. python3 -m http.server -d build-web/site). Installs what is missing as
 # the other scripts do: the native build scrambles the course and draws the
-# app icons, Emscripten builds the rest, esbuild joins the game page's modules. Arguments go to the Emscripten build's cmake.
+# app icons, Emscripten builds the rest, and esbuild joins the game page's
+# modules into one file. Arguments go to the Emscripten build's cmake.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 PACKAGES+=(emscripten esbuild)

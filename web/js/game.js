@@ -6,6 +6,7 @@
 import {LoadError, loadGame, loadedFiles} from './loader.js';
 import {playScript} from './script.js';
 import {settings} from './settings.js';
+import {knowStorage} from './storage.js';
 
 export {LoadError};
 
@@ -62,6 +63,7 @@ export async function restartGame(options = {}) {
     if (generation === starts) emit('error', error);
     throw error;
   }
+  const storageUsable = await knowStorage();
   if (generation !== starts) return null;
 
   let endRun;
@@ -73,6 +75,7 @@ export async function restartGame(options = {}) {
     canvas: opts.canvas,
     speed: opts.speed,
     storage: opts.storage,
+    storageUsable,
     files: opts.storage === 'scratch' ? opts.files : {},
     record: opts.record ?? true,
     volume: settings.volume,

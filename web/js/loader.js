@@ -1,9 +1,7 @@
 // Fetches the game's files once for every run the page starts: the program
-// (divotcraft.js), its compiled WebAssembly and the packed courses; and,
-// meanwhile, finds out whether the browser keeps storage. A file that is
-// missing or refused fails with a message that names it; a failed file is
-// fetched again on the next try.
-import {probeStorage} from './storage.js';
+// (divotcraft.js), its compiled WebAssembly and the packed courses. A file
+// that is missing or refused fails with a message that names it; a failed
+// file is fetched again on the next try.
 
 export class LoadError extends Error {}
 
@@ -15,7 +13,6 @@ const siteFile = (name) => new URL(`../${name}`, import.meta.url).href;
 
 let loaded = null;
 let attempts = 0;
-let storageProbe = null;  // once a page: it costs as much as opening the store
 
 async function fetchFile(name) {
   let response;
@@ -64,16 +61,13 @@ async function loadAll() {
     throw new LoadError('This browser cannot run WebAssembly, which the game needs ' +
                         '(it may be switched off in its settings).');
   }
-  storageProbe = storageProbe || probeStorage();
-  const [create, wasm, data, storageUsable] = await Promise.all([
+  const [create, wasm, data] = await Promise.all([
     importProgram(), compileWasm(), fetchFile(DATA).then((response) => response.arrayBuffer()),
-    storageProbe,
   ]);
-  return {create, wasm, data, storageUsable};
+  return {create, wasm, data};
 }
 
-// The program's factory, the compiled module, the courses' bytes and whether
-// storage can be used.
+// The program's factory, the compiled module and the courses' bytes.
 export function loadGame() {
   if (!loaded) {
     ++attempts;
@@ -84,9 +78,8 @@ export function loadGame() {
 }
 
 // The options that make a run take its files from what was loaded.
-export function loadedFiles({wasm, data, storageUsable}) {
+export function loadedFiles({wasm, data}) {
   return {
-    storageUsable,
     instantiateWasm(imports, receive) {
       WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
       return {};

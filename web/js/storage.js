@@ -9,7 +9,7 @@ export const PROBE_DB = 'divotcraft-probe';
 
 // IndexedDB can be missing, refused or failing (private modes); resolves
 // with whether it opens, and leaves no probe behind.
-export function probeStorage() {
+function probeStorage() {
   return new Promise((done) => {
     let request;
     try {
@@ -32,6 +32,16 @@ export function probeStorage() {
       done(false);
     };
   });
+}
+
+// Whether storage can be used, probed once a page (it costs about as much as
+// opening the store). The page starts it once the game may start, beside
+// the loading of the game's files: a probe while the service worker was
+// taking a new build was seen to hold the taking up.
+let probe = null;
+export function knowStorage() {
+  probe = probe || probeStorage();
+  return probe;
 }
 
 export async function askToKeepStorage() {

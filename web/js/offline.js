@@ -1,7 +1,9 @@
-// The page as an app that plays offline: registers the site's service worker
-// and takes a new build at start-up, before the game loads, when one was
-// downloaded at an earlier visit and no other tab of the site is open.
+// The page as an app that plays offline: registers the site's service worker,
+// links the app's manifest, and takes a new build at start-up, before the
+// game starts, when one was downloaded at an earlier visit and no other tab
+// of the site is open.
 const UPDATED = 'divotcraft-updated';
+const MANIFEST = 'manifest.webmanifest';
 
 // A question to a service worker, answered through a channel of its own.
 function ask(worker, question) {
@@ -71,9 +73,18 @@ async function takeNewBuild(container, waiting) {
   return true;
 }
 
-// Resolves when the game may start; never, when the page reloads into a new
-// build. say(text) shows a line to the player.
-export async function startOffline(say) {
+// The app's manifest is linked by the page once it is not taking a new
+// build: the browser fetches the manifest's icons after the page has loaded,
+// and in Chromium a fetch that reaches the old build's worker after the new
+// one was told to take over holds the takeover up for good.
+function linkManifest() {
+  const link = document.createElement('link');
+  link.rel = 'manifest';
+  link.href = MANIFEST;
+  document.head.append(link);
+}
+
+async function takeAtStart(say) {
   if (!('serviceWorker' in navigator)) return;
   const container = navigator.serviceWorker;
   const existing = await container.getRegistration().catch(() => undefined);
@@ -91,6 +102,13 @@ export async function startOffline(say) {
       remember(UPDATED, null);
     }
   }
+}
+
+// Resolves when the game may start; never, when the page reloads into a new
+// build. say(text) shows a line to the player.
+export async function startOffline(say) {
+  await takeAtStart(say);
+  linkManifest();
 }
 
 // Registers the site's worker and looks for a newer build in the background;

@@ -35,9 +35,8 @@ function probeStorage() {
 }
 
 // Whether storage can be used, probed once a page (it costs about as much as
-// opening the store). The page starts it once the game may start, beside
-// the loading of the game's files: a probe while the service worker was
-// taking a new build was seen to hold the taking up.
+// opening the store): the page starts it beside the loading of the game's
+// files, and every start of the game waits for it.
 let probe = null;
 export function knowStorage() {
   probe = probe || probeStorage();

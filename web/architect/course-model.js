@@ -84,6 +84,7 @@ export function parseHole(text) {
 
 // Course names as the course screen takes them: 1 to 8 letters or digits.
 export const NAME_PATTERN = /^[A-Z0-9]{1,8}$/;
+// The game's own courses, and its course list when COURSES.LK is missing.
 export const SHIPPED_COURSES = ['POMPANO', 'MALIBU', 'MAUI'];
 
 // Why a name cannot be a custom course's, or null when it can.

@@ -3,12 +3,13 @@
 // The architect puts a custom course there as the game's own files, and adds
 // its name to the course list, so the full edition's course screen offers
 // it the next time the game starts.
+import {SHIPPED_COURSES} from './course-model.js';
+
 const HOME = '/divotcraft';
 const DATABASE = HOME, VERSION = 21, STORE = 'FILE_DATA';
 const FILE_MODE = 0o100644, FOLDER_MODE = 0o40755;
 const COURSE_LIST = 'COURSES.LK';
 const MAX_COURSES = 10;
-const DEFAULT_COURSES = ['POMPANO', 'MALIBU', 'MAUI'];  // the list when the file is missing
 
 function openStore() {
   return new Promise((resolve, reject) => {
@@ -72,7 +73,7 @@ export async function installCourse(name, files) {
         const entry = request.result;
         const words = entry ? new TextDecoder().decode(entry.contents).split(/\s+/)
             .filter(Boolean).map((w) => w.slice(0, 8)) : [];
-        const names = words.length ? words.slice(0, MAX_COURSES) : [...DEFAULT_COURSES];
+        const names = words.length ? words.slice(0, MAX_COURSES) : [...SHIPPED_COURSES];
         if (names.includes(name)) return resolve('already');
         if (names.length >= MAX_COURSES) return resolve('full');
         names.push(name);

@@ -3,10 +3,12 @@
 // one way of restarting the game, a warning before leaving only mid-round,
 // the sound's controls remembered, and the storage's names kept.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {test} from 'node:test';
 
 import {
-  browserKeys, expectNativePicture, openGame, replayKeys, siteForTests,
+  NATIVE_BUILD, browserKeys, expectNativePicture, openGame, replayKeys, siteForTests,
   TO_FIRST_TEE, TO_MENU, walk, walkScript,
 } from './support.mjs';
 
@@ -130,7 +132,29 @@ test('mute and the volume are remembered and reach the speaker', async () => {
   await context.close();
 });
 
-test('the store keeps its names, and the probe leaves nothing behind', async () => {
+// The store's database names and what it holds, by path.
+const storeNow = (page) => page.evaluate(async () => {
+  const names = (await indexedDB.databases()).map(({name}) => name);
+  const entries = await new Promise((done) => {
+    const request = indexedDB.open('/divotcraft');
+    request.onsuccess = () => {
+      const db = request.result;
+      const store = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const keys = store.getAllKeys();
+      const values = store.getAll();
+      values.onsuccess = () => {
+        db.close();
+        done(Object.fromEntries(keys.result.map((key, i) => {
+          const value = values.result[i];
+          return [key, value && value.contents ? Array.from(value.contents) : value];
+        })));
+      };
+    };
+  });
+  return {names, entries};
+});
+
+test('the store keeps its name and the player\'s own files, and no probe is left behind', async () => {
   for (const persisted of [false, true]) {
     const context = await site.browser.newContext();
     await context.addInitScript((granted) => {
@@ -145,29 +169,70 @@ test('the store keeps its names, and the probe leaves nothing behind', async () 
     }, persisted);
     const page = await openGame(context, site.server.url);
     await walk(page, browserKeys(TO_FIRST_TEE));
-    const store = await page.evaluate(async () => {
-      await Module.divotcraftWeb.store();
-      const names = (await indexedDB.databases()).map(({name}) => name);
-      const files = await new Promise((done) => {
-        const request = indexedDB.open('/divotcraft');
-        request.onsuccess = () => {
-          const db = request.result;
-          const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-          keys.onsuccess = () => {
-            db.close();
-            done(keys.result);
-          };
-        };
-      });
-      return {names, files, opened: window.opened, deleted: window.deleted};
-    });
-    // Renaming either name would lose every player's scores.
-    assert.deepEqual(store.names, ['/divotcraft']);
-    assert.deepEqual(store.opened.slice(0, 2), ['divotcraft-probe', '/divotcraft']);
-    assert.deepEqual(store.deleted, ['divotcraft-probe']);
-    assert.ok(store.files.includes('/divotcraft/SETUP.LK'), store.files.join(' '));
+    await page.evaluate(() => Module.divotcraftWeb.store());
+    const {names, entries} = await storeNow(page);
+    // Renaming either name would lose every player's scores, or leave a
+    // stray database in their browsers.
+    assert.deepEqual(names, ['/divotcraft']);
+    const {opened, deleted} = await page.evaluate(() => ({opened: window.opened, deleted: window.deleted}));
+    assert.equal(opened[0], '/divotcraft');
+    assert.ok(!opened.includes('divotcraft-probe'), opened.join(' '));
+    assert.deepEqual(deleted, ['divotcraft-probe']);
+    // The site's courses are the site's: the store holds the player's files.
+    assert.deepEqual(Object.keys(entries), ['/divotcraft/ORDER.FRM', '/divotcraft/SETUP.LK']);
     const notes = await page.textContent('#notes');
     assert.equal(notes.split('scores may be forgotten').length - 1, persisted ? 0 : 1, notes);
+    await context.close();
+  }
+});
+
+test('a store an earlier build kept loses its course copies; a damaged one is left as it was', async () => {
+  const site1 = fs.readFileSync(path.join(NATIVE_BUILD, 'courses', 'POMPANO', 'POMPANO.1'));
+  const old = Array.from(Buffer.from('an older copy of the hole\n'));
+  const setup = Array.from(Buffer.from('web 0\n'));
+  const file = (contents) => ({mode: 0o100644, contents});
+  const cases = [
+    {name: 'earlier build', stored: {
+      '/divotcraft/POMPANO': {mode: 0o40755}, '/divotcraft/POMPANO/POMPANO.1': file(old),
+      '/divotcraft/SETUP.LK': file(setup)},
+     kept: {'/divotcraft/SETUP.LK': setup}, note: false},
+    {name: 'damaged entry', stored: {'/divotcraft/SETUP.LK': file(setup), '/divotcraft/SCORE.LK': null},
+     kept: {'/divotcraft/SETUP.LK': setup, '/divotcraft/SCORE.LK': null}, note: true},
+  ];
+  for (const {name, stored, kept, note} of cases) {
+    const context = await site.browser.newContext();
+    const seeding = await context.newPage();
+    await seeding.goto(`${site.server.url}manifest.webmanifest`);
+    await seeding.evaluate((entries) => new Promise((done) => {
+      const request = indexedDB.open('/divotcraft', 21);
+      request.onupgradeneeded = () => {
+        request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      };
+      request.onsuccess = () => {
+        const db = request.result;
+        const transaction = db.transaction('FILE_DATA', 'readwrite');
+        const store = transaction.objectStore('FILE_DATA');
+        const timestamp = new Date(2026, 0, 1);
+        for (const [path, entry] of Object.entries(entries)) {
+          store.put(entry && {timestamp, mode: entry.mode,
+                              ...(entry.contents && {contents: new Uint8Array(entry.contents)})}, path);
+        }
+        transaction.oncomplete = () => {
+          db.close();
+          done();
+        };
+      };
+    }), stored);
+    await seeding.close();
+    const page = await openGame(context, site.server.url);
+    assert.deepEqual(Buffer.from(await page.evaluate(
+        () => Module.divotcraftWeb.readFile('POMPANO/POMPANO.1'))), site1, name);
+    await walk(page, browserKeys(TO_MENU));
+    await page.evaluate(() => Module.divotcraftWeb.store());
+    assert.deepEqual((await storeNow(page)).entries, kept, name);
+    const notes = await page.textContent('#notes');
+    assert.equal(notes.includes('scores will not be kept'), note, `${name}: ${notes}`);
+    assert.deepEqual(page.errors, [], name);
     await context.close();
   }
 });

@@ -1,31 +1,12 @@
-// The game's storage in this browser: the IndexedDB database its directory
-// is kept in (Emscripten's IDBFS, mounted at /divotcraft; web_backend.js).
+// The game's storage in this browser (../file-store.js).
 // The architect puts a custom course there as the game's own files, and adds
 // its name to the course list, so the full edition's course screen offers
 // it the next time the game starts.
+import {FILE_MODE, FOLDER_MODE, HOME, fileStore, openStore} from '../file-store.js';
 import {SHIPPED_COURSES} from './course-model.js';
 
-const HOME = '/divotcraft';
-const DATABASE = HOME, VERSION = 21, STORE = 'FILE_DATA';
-const FILE_MODE = 0o100644, FOLDER_MODE = 0o40755;
 const COURSE_LIST = 'COURSES.LK';
 const MAX_COURSES = 10;
-
-function openStore() {
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.open(DATABASE, VERSION);
-    request.onupgradeneeded = () => {
-      const db = request.result;
-      const store = db.objectStoreNames.contains(STORE) ? request.transaction.objectStore(STORE) :
-                                                          db.createObjectStore(STORE);
-      if (!store.indexNames.contains('timestamp')) {
-        store.createIndex('timestamp', 'timestamp', {unique: false});
-      }
-    };
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-}
 
 const done = (transaction) => new Promise((resolve, reject) => {
   transaction.oncomplete = resolve;
@@ -43,7 +24,7 @@ export async function readGameFile(name) {
   }
   try {
     return await new Promise((resolve) => {
-      const request = db.transaction(STORE).objectStore(STORE).get(`${HOME}/${name}`);
+      const request = fileStore(db).get(`${HOME}/${name}`);
       request.onsuccess = () => resolve(request.result ? request.result.contents : null);
       request.onerror = () => resolve(null);
     });
@@ -58,9 +39,8 @@ export async function readGameFile(name) {
 export async function installCourse(name, files) {
   const db = await openStore();
   try {
-    const transaction = db.transaction(STORE, 'readwrite');
-    const finished = done(transaction);
-    const store = transaction.objectStore(STORE);
+    const store = fileStore(db, 'readwrite');
+    const finished = done(store.transaction);
     const timestamp = new Date();
     store.put({timestamp, mode: FOLDER_MODE}, `${HOME}/${name}`);
     files.forEach((contents, i) => {

@@ -6,7 +6,7 @@
 import {LoadError, loadGame, loadedFiles} from './loader.js';
 import {playScript} from './script.js';
 import {settings} from './settings.js';
-import {knowStorage} from './storage.js';
+import {storedEntries} from './storage.js';
 
 export {LoadError};
 
@@ -51,7 +51,7 @@ export function onFrame(listener) {
 // naming what failed when the game cannot load.
 export async function restartGame(options = {}) {
   const generation = ++starts;
-  stopGame();
+  const stopped = stopGame();
   const opts = {
     edition: settings.edition, storage: 'player', files: {}, script: null, speed: PAGE_SPEED,
     canvas: document.getElementById('screen'), ...options,
@@ -63,7 +63,9 @@ export async function restartGame(options = {}) {
     if (generation === starts) emit('error', error);
     throw error;
   }
-  const storageUsable = await knowStorage();
+  // What the stopped run wrote is in the store before this one reads it.
+  await stopped;
+  const stored = await storedEntries();
   if (generation !== starts) return null;
 
   let endRun;
@@ -75,7 +77,7 @@ export async function restartGame(options = {}) {
     canvas: opts.canvas,
     speed: opts.speed,
     storage: opts.storage,
-    storageUsable,
+    stored,
     files: opts.storage === 'scratch' ? opts.files : {},
     record: opts.record ?? true,
     volume: settings.volume,
@@ -108,11 +110,13 @@ export async function restartGame(options = {}) {
   return game;
 }
 
-// Stops the running game, if any, where it is.
+// Stops the running game, if any, where it is; resolves once what it wrote
+// is stored.
 export function stopGame() {
-  if (!current) return;
+  if (!current) return Promise.resolve();
   const game = current;
   current = null;
-  if (game.web) game.web.stop();
+  const stored = game.web ? game.web.stop() : Promise.resolve();
   emit('round', false);
+  return stored;
 }

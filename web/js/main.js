@@ -10,7 +10,7 @@ import {showPicture} from './picture.js';
 import {roundControls, startFirstRun} from './rounds.js';
 import {choose, settings} from './settings.js';
 import {soundControls} from './sound.js';
-import {askToKeepStorage, knowStorage} from './storage.js';
+import {askToKeepStorage, forgetProbe, startReadingStore} from './storage.js';
 import {loadGame} from './loader.js';
 import {makeTouchControls} from './touch.js';
 
@@ -105,6 +105,7 @@ function followTheGame() {
     if (!asked && game.web.kept) {
       asked = true;
       askToKeepStorage();
+      forgetProbe();
     }
   });
   gameEvents.addEventListener('end', () => {
@@ -118,11 +119,11 @@ function followTheGame() {
   gameEvents.addEventListener('error', ({detail: error}) => showFailure(error));
 }
 
-// The game's files load first, and storage is probed beside them, while the
-// page sets up and the service worker looks for a new build.
+// The game's files load first, and the player's are read beside them, while
+// the page sets up and the service worker looks for a new build.
 loadGame().catch(() => {});
-knowStorage();
-const picture = showPicture($('frame'), $('screen'));
+startReadingStore();
+const picture = showPicture($('frame'), $('screen'), $('play'));
 takeKeyboard();
 makeTouchControls({play: $('play-keys'), menu: $('menu-keys'), field: $('type-in'),
                    frame: $('frame')});

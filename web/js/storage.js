@@ -1,46 +1,51 @@
-// The site's storage: whether IndexedDB can be used at all, and asking the
-// browser to keep it through its clean-ups; where it will not (or in a
-// private window), the player hears so once.
+// The site's storage: the player's files as this browser keeps them, read for
+// each start of the game, and asking the browser to keep them through its
+// clean-ups; where it will not (or in a private window), the player hears so
+// once.
+import {openStore, readEntries} from '../file-store.js';
 import {say} from './notes.js';
 
-// Opened and removed to find out whether IndexedDB works here. Renaming it
-// would leave a stray database in every player's browser (tests/web pins it).
+// Earlier builds opened this database to find out whether IndexedDB works,
+// and some left it behind; it holds nothing (tests/web pins the name).
 export const PROBE_DB = 'divotcraft-probe';
 
-// IndexedDB can be missing, refused or failing (private modes); resolves
-// with whether it opens, and leaves no probe behind.
-function probeStorage() {
-  return new Promise((done) => {
-    let request;
-    try {
-      request = indexedDB.open(PROBE_DB);
-    } catch (error) {
-      done(false);
-      return;
-    }
-    request.onsuccess = () => {
-      request.result.close();
-      try {
-        indexedDB.deleteDatabase(PROBE_DB);
-      } catch (error) {
-        // the probe stays; it holds nothing
-      }
-      done(true);
-    };
-    request.onerror = (event) => {
-      event.preventDefault();
-      done(false);
-    };
-  });
+// The directory's entries by path, or null where IndexedDB is missing,
+// refused or failing (private modes): then the game plays without storage.
+async function readStore() {
+  let db;
+  try {
+    db = await openStore();
+  } catch (error) {
+    return null;
+  }
+  try {
+    return await readEntries(db);
+  } catch (error) {
+    return null;
+  } finally {
+    db.close();
+  }
 }
 
-// Whether storage can be used, probed once a page (it costs about as much as
-// opening the store): the page starts it beside the loading of the game's
-// files, and every start of the game waits for it.
-let probe = null;
-export function knowStorage() {
-  probe = probe || probeStorage();
-  return probe;
+// The first start's read begins with the page, beside the loading of the
+// game's files; every later start reads again, as the game has stored since.
+let early = null;
+export function startReadingStore() {
+  early = early || readStore();
+}
+
+export function storedEntries() {
+  const read = early || readStore();
+  early = null;
+  return read;
+}
+
+export function forgetProbe() {
+  try {
+    indexedDB.deleteDatabase(PROBE_DB);
+  } catch (error) {
+    // no storage: nothing was left
+  }
 }
 
 export async function askToKeepStorage() {

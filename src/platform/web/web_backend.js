@@ -2,13 +2,14 @@
 // the game: the canvas, the key queue, the clock's yields, Web Audio and the
 // game's storage. The C++ half calls into Module.divotcraftWeb; the page
 // (web/js/game.js) creates the module with its options (canvas, speed,
-// storage, files, volume, record) and hears from it through Module.onNote,
+// storage, stored, files, volume, record) and hears from it through Module.onNote,
 // onFrame, onRoundInPlay and onEnded.
 (function () {
   const HOME = '/divotcraft';
   // The IndexedDB database the player's files live under: the file system's
-  // store is named after its mount point. Renaming it loses every player's
-  // scores (tests/web pins it, and the page's probe before it).
+  // store is named after its mount point, and the page reads it by that name
+  // (web/file-store.js). Renaming it loses every player's scores (tests/web
+  // pins it).
   const STORE_DB = HOME;
   const COURSES = '/courses';
   const MAX_QUEUED_KEYS = 32;
@@ -253,52 +254,75 @@
     }
   }
 
-  // A plain loop: a callback a byte made this a good part of the start.
-  function sameBytes(a, b) {
-    if (!a || a.length !== b.length) return false;
-    for (let i = 0; i < a.length; ++i) {
-      if (a[i] !== b[i]) return false;
+  // The site's courses, packed under COURSES, are linked into the directory
+  // at every start, where the game reads them, and the store never keeps
+  // them: it holds the player's own files only, so a start neither reads nor
+  // copies the courses. A folder of a course's name found there (stores of
+  // earlier builds kept copies) gets the site's files copied in, and the
+  // store that follows removes the copies.
+  let siteFolders = [];
+  const isSiteFile = (path) =>
+    siteFolders.some((folder) => path === folder || path.startsWith(folder + '/'));
+  function stageCourses() {
+    const courses = entries(COURSES);
+    siteFolders = courses.map((course) => HOME + '/' + course);
+    let copied = false;
+    for (const course of courses) {
+      if (!FS.analyzePath(HOME + '/' + course).exists) {
+        FS.symlink(COURSES + '/' + course, HOME + '/' + course);
+        continue;
+      }
+      const files = snapshot(COURSES + '/' + course, course + '/');
+      Object.keys(files).forEach((name) => putFile(name, files[name]));
+      copied = true;
     }
-    return true;
+    if (kept && copied) store();
+  }
+  function leaveSiteFilesOutOfStore() {
+    const localSet = IDBFS.getLocalSet;
+    IDBFS.getLocalSet = (mount, callback) => localSet(mount, (error, set) => {
+      if (!error) {
+        for (const path of Object.keys(set.entries).filter(isSiteFile)) delete set.entries[path];
+      }
+      callback(error, set);
+    });
   }
 
-  // The course is packed into the site under COURSES; the game reads it from
-  // its own directory, so it is copied there when it differs.
-  function stageCourses() {
-    let changed = false;
-    const courses = snapshot(COURSES);
-    for (const name of Object.keys(courses)) {
-      const bytes = courses[name];
-      const target = HOME + '/' + name;
-      const old = FS.analyzePath(target).exists ? FS.readFile(target) : null;
-      const same = sameBytes(old, bytes);
-      if (!same) putFile(name, bytes);
-      changed = changed || !same;
+  // The player's files as the page read them from the store: entries by full
+  // path (IDBFS's own), or null where the page keeps no storage.
+  const stored = Module['stored'] || null;
+
+  // An entry the game's directory can hold: under HOME, by a plain path.
+  const inHome = (path) => path.startsWith(HOME + '/') &&
+      !path.slice(HOME.length + 1).split('/').some((part) => ['', '.', '..'].includes(part));
+
+  // Into the mounted store, as the file system's own load would put them
+  // (folders before the files in them, each with its time, so that the next
+  // store writes only what changed); false when an entry cannot be. Entries
+  // outside the directory are left out, and the next store removes them.
+  function loadStored() {
+    for (const path of Object.keys(stored).filter(inHome).sort()) {
+      const entry = stored[path];
+      let failed = !entry || typeof entry !== 'object';
+      if (!failed) IDBFS.storeLocalEntry(path, entry, (error) => { failed = Boolean(error); });
+      if (failed) return false;
     }
-    if (changed) store();
+    return true;
   }
 
   // A scratch run: the player's files copied into memory, then the run's own.
   // The copy of the player's is kept as it was, for the page's export.
   let playerCopy = {};
-  function copyIntoScratch(usable, done) {
-    const putAll = (files) => Object.keys(files).forEach((name) => putFile(name, files[name]));
-    const finish = (files) => {
-      playerCopy = files;
-      putAll(files);
-      putAll(Module['files'] || {});
-      done(false);
-    };
-    if (!usable) {
-      finish({});
-      return;
+  function copyIntoScratch() {
+    for (const path of Object.keys(stored || {}).filter(inHome)) {
+      const entry = stored[path];
+      if (entry && FS.isFile(entry.mode) && ArrayBuffer.isView(entry.contents)) {
+        playerCopy[path.slice(HOME.length + 1)] = entry.contents;
+      }
     }
-    FS.mount(IDBFS, {}, HOME);
-    FS.syncfs(true, (error) => {
-      const files = error ? {} : snapshot(HOME);
-      FS.unmount(HOME);
-      finish(files);
-    });
+    const putAll = (files) => Object.keys(files).forEach((name) => putFile(name, files[name]));
+    putAll(playerCopy);
+    putAll(Module['files'] || {});
   }
 
   // The files the game looked for and did not find (a watched round on a
@@ -320,37 +344,19 @@
   function mountStorage() {
     noteMissingFiles();
     FS.mkdir(HOME);
-    addRunDependency('divotcraft-storage');
     // The packed course arrives on its own; both are in before main.
     addOnPreMain(stageCourses);
-    const ready = (usable) => {
-      kept = usable;
-      if (!usable && !scratch) {
-        note('This browser keeps no storage for this page: scores will not be kept.');
-      }
-      removeRunDependency('divotcraft-storage');
-    };
-    // The page has found out whether IndexedDB can be used (it can be missing,
-    // refused or failing, as in private modes) before the file system relies
-    // on it.
-    const usable = Module['storageUsable'] === true;
     if (scratch) {
-      copyIntoScratch(usable, ready);
+      copyIntoScratch();
       return;
     }
-    if (!usable) {
-      ready(false);
-      return;
+    if (stored) {
+      leaveSiteFilesOutOfStore();
+      FS.mount(IDBFS, {}, HOME);
+      kept = loadStored();
+      if (!kept) FS.unmount(HOME);
     }
-    FS.mount(IDBFS, {}, HOME);
-    FS.syncfs(true, (error) => {
-      if (error) {
-        FS.unmount(HOME);
-        ready(false);
-      } else {
-        ready(true);
-      }
-    });
+    if (!kept) note('This browser keeps no storage for this page: scores will not be kept.');
   }
 
   // The game's files, for the page's download link (and for tests).
@@ -445,12 +451,14 @@
     if (Module['onEnded']) Module['onEnded']();
   }
 
-  // The page starts another run: this one freezes in its wait, keeps what it
-  // has stored, and is let go.
+  // The page starts another run: this one freezes in its wait, stores what
+  // it has written, and is let go. Resolves once that is stored.
   function stop() {
-    if (stopped) return;
-    quiet();
-    store();
+    if (!stopped) {
+      quiet();
+      store();
+    }
+    return syncs;
   }
 
   const web = Module['divotcraftWeb'] = {

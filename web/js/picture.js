@@ -34,7 +34,7 @@ function shapedBox(boxWidth, boxHeight) {
                                         {width: boxWidth, height: Math.floor(boxWidth / SHAPE)};
 }
 
-export function showPicture(frame, canvas) {
+export function showPicture(frame, canvas, grid) {
   const smooth = document.createElement('canvas');
   smooth.id = 'smooth-screen';
   smooth.hidden = true;
@@ -62,13 +62,19 @@ export function showPicture(frame, canvas) {
     });
   }
 
+  let least = null;
   function layout() {
-    // The frame never gets smaller than the picture at one to one.
-    const least = canvas.height / (window.devicePixelRatio || 1);
-    document.documentElement.style.setProperty('--least-picture', `${least}px`);
+    // The frame never gets smaller than the picture at one to one. Set on
+    // the grid that uses it, and only when it changes: a change restyles
+    // everything below.
+    const leastNow = canvas.height / (window.devicePixelRatio || 1);
+    if (leastNow !== least) {
+      least = leastNow;
+      grid.style.setProperty('--least-picture', `${least}px`);
+    }
     const sharp = settings.scale === 'sharp';
-    canvas.hidden = !sharp;
-    smooth.hidden = sharp;
+    if (canvas.hidden === sharp) canvas.hidden = !sharp;
+    if (smooth.hidden !== sharp) smooth.hidden = sharp;
     if (sharp) {
       const scale = sharpScale(box.width, box.height, canvas.width, canvas.height);
       place(canvas, canvas.width * scale.x, canvas.height * scale.y);

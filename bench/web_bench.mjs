@@ -3,10 +3,13 @@
 // scene, against the same for bench/web/bare.html (a 320 x 200 canvas given
 // a new picture with putImageData at 60 Hz); and the first frame after
 // navigation. Each run is a fresh headless Chromium with one 1280 x 800 tab
-// that visits the page once (the service worker keeps the site, the courses
-// go into storage) and is measured on the visit after; the game and the bare
-// page alternate, and the medians are printed, with what the game's first
-// frame is made of: when each step of the page's start ended.
+// that visits the page twice (the first visit keeps the site in the service
+// worker and the player's files in storage, the second lets the browser make
+// its caches of the scripts) and is measured on the third, as a returning
+// player meets it; nothing is asked of the page until its first frame is
+// due. The game and the bare page alternate, and the medians are printed,
+// with what the game's first frame is made of: when each step of the page's
+// start ended.
 //
 //   node bench/web_bench.mjs SITE_DIR [RUNS]
 import fs from 'node:fs';
@@ -54,16 +57,17 @@ const STEPS = [
   ['scripts', 'the page\'s modules loaded and run'],
   ['compiled', 'WebAssembly compiled'],
   ['worker', 'the service worker answered'],
-  ['created', 'the game\'s instance created'],
-  ['probed', 'storage probed'],
   ['opened', 'the store opened'],
-  ['main', 'files loaded and courses staged: main()'],
+  ['read', 'the player\'s files read'],
+  ['created', 'the game\'s instance created'],
+  ['main', 'main() called'],
   ['frame', 'the first frame drawn'],
 ];
+const STORE_DB = '/divotcraft';
 
 function hookStart() {
   const ends = window.divotcraftStart = {};
-  const end = (step) => { ends[step] = performance.now(); };
+  const end = (step) => { if (!(step in ends)) ends[step] = performance.now(); };
   for (const name of ['compileStreaming', 'compile']) {
     const compile = WebAssembly[name];
     WebAssembly[name] = function (...args) {
@@ -75,8 +79,13 @@ function hookStart() {
   const open = IDBFactory.prototype.open;
   IDBFactory.prototype.open = function (name, ...rest) {
     const request = open.call(this, name, ...rest);
-    const step = name === 'divotcraft-probe' ? 'probed' : 'opened';
-    if (!(step in ends)) request.addEventListener('success', () => end(step));
+    if (name === STORE_DB) request.addEventListener('success', () => end('opened'));
+    return request;
+  };
+  const getAll = IDBObjectStore.prototype.getAll;
+  IDBObjectStore.prototype.getAll = function (...args) {
+    const request = getAll.apply(this, args);
+    request.addEventListener('success', () => end('read'));
     return request;
   };
   // A service worker's answer comes on a channel the page made.
@@ -91,14 +100,14 @@ function hookStart() {
     constructor() {
       super();
       this.port1.addEventListener('message', () => {
-        if (asked === this.port2 && !('worker' in ends)) end('worker');
+        if (asked === this.port2) end('worker');
       });
     }
   };
   let module;
   Object.defineProperty(window, 'Module', {configurable: true, get: () => module, set: (made) => {
     module = made;
-    if (!('created' in ends)) end('created');
+    end('created');
     made.onRuntimeInitialized = () => end('main');
   }});
 }
@@ -121,18 +130,22 @@ async function measure(url, mark) {
       .filter(({type}) => MEASURED.has(type)).reduce((sum, {cpuTime}) => sum + cpuTime, 0);
   const page = await (await browser.newContext({viewport: VIEW})).newPage();
   const isGame = mark === GAME_MARK;
-  if (isGame) await page.addInitScript(hookStart);
-  const firstFrame = () => page.evaluate((name) => new Promise((done) => {
-    const look = () => {
-      const [entry] = performance.getEntriesByName(name);
-      if (entry) done(entry.startTime); else setTimeout(look, 5);
-    };
-    look();
-  }), mark);
-  await page.goto(url);
+  if (isGame) await page.addInitScript(`const STORE_DB = ${JSON.stringify(STORE_DB)}; (${hookStart})();`);
+  // Looked for only once it is due: a question to the page while it starts
+  // would take its time.
+  const firstFrame = async () => {
+    await page.goto(url, {waitUntil: 'commit'});
+    await new Promise((done) => setTimeout(done, SETTLE_SECONDS * 1000));
+    return page.evaluate((name) => new Promise((done) => {
+      const look = () => {
+        const [entry] = performance.getEntriesByName(name);
+        if (entry) done(entry.startTime); else setTimeout(look, 50);
+      };
+      look();
+    }), mark);
+  };
   await firstFrame();
-  await new Promise((done) => setTimeout(done, SETTLE_SECONDS * 1000));
-  await page.goto(url);
+  await firstFrame();
   const first = await firstFrame();
   const steps = isGame ? await startSteps(page) : null;
   const before = await cpu();

@@ -2,7 +2,7 @@
 # The page's cost against a bare page (bench/web_bench.mjs): builds the site,
 # then measures both side by side in headless Chromium and prints the table.
 #
-#   bench/web.sh [RUNS]     (default 3 runs of each, about 2 minutes)
+#   bench/web.sh [RUNS]     (default 3 runs of each, about 4 minutes)
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
 PACKAGES+=(chromium)

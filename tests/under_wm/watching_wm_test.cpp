@@ -136,8 +136,11 @@ TEST(Watching, ABoardLockKeptByAStoppedProgramEndsTheRoundInSecondsAndTheWindowC
   const StoppedHolder holder(temp.path());
   ASSERT_TRUE(holder.stopped());
   ASSERT_TRUE(waits_for_lock(closed.pid(), 120s)) << closed.err();
+  // Through the focus, as the other closes: sent to the window itself, the
+  // release reaches a window already gone, xdotool gives up with Alt and F4
+  // still held, and the held F4 repeats, closing the next windows at once.
   closed.focus();
-  xdotool("key --window " + closed.window() + " alt+F4");
+  xdotool("key alt+F4");
   EXPECT_EQ(closed.wait_exit(30s), 0) << closed.err();
   // Ended by the close while it waited, not by giving the lock up.
   EXPECT_EQ(closed.err().find("SCORE.LK stayed locked"), std::string::npos) << closed.err();

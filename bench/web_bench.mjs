@@ -113,12 +113,12 @@ function hookStart() {
 }
 
 async function startSteps(page) {
-  return page.evaluate(() => {
+  return page.evaluate((mark) => {
     const [navigation] = performance.getEntriesByType('navigation');
-    const [frame] = performance.getEntriesByName('divotcraft-first-frame');
+    const [frame] = performance.getEntriesByName(mark);
     return {...window.divotcraftStart, document: navigation.responseEnd,
             scripts: navigation.domContentLoadedEventStart, frame: frame.startTime};
-  });
+  }, GAME_MARK);
 }
 
 async function measure(url, mark) {
